@@ -1,0 +1,128 @@
+#include "core/angle_state.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "core/angle_constants.h"
+#include "core/dms_breakdown.h"
+#include "core/format_value.h"
+#include "core/number_patterns.h"
+#include "core/number_text.h"
+
+namespace zimrol {
+
+namespace {
+
+// Stores a result rounded to float; false, leaving the field alone, when it
+// lies beyond the float range. Every formula feeding this is evaluated in
+// double precision, left to right, from the stored floats.
+bool Store(float& field, double value) {
+  const std::optional<float> single = ToSingle(value);
+  if (!single) return false;
+  field = *single;
+  return true;
+}
+
+}  // namespace
+
+AngleState::AngleState(std::string decimal_separator) : decimal_separator_(std::move(decimal_separator)) {}
+
+LabelSet AngleState::TakeWrittenLabels() { return std::exchange(written_, LabelSet{}); }
+
+Recalc AngleState::ReadInto(float& field, Box box) {
+  return Store(field, ReadNumber(text(box))) ? Recalc::Done : Recalc::Overflow;
+}
+
+Recalc AngleState::Text1Change(UnitIndex Index) {
+  if (IsUnit(Index)) {
+    float* const fields[kUnitCount] = {&angle_.Radians, &angle_.Degrees, &angle_.Dms[0], &angle_.Grads};
+    if (ReadInto(*fields[Index], Text1(Index)) == Recalc::Overflow) return Recalc::Overflow;
+  }
+  return ConvertFrom(Index);
+}
+
+Recalc AngleState::Text3Change(UnitIndex Index) {
+  if (Index == DegMinSec && ReadInto(angle_.Dms[1], Box::Text3_2) == Recalc::Overflow) return Recalc::Overflow;
+  return ConvertFrom(Index);
+}
+
+Recalc AngleState::Text4Change(UnitIndex Index) {
+  if (Index == DegMinSec && ReadInto(angle_.Dms[2], Box::Text4_2) == Recalc::Overflow) return Recalc::Overflow;
+  return ConvertFrom(Index);
+}
+
+Recalc AngleState::ConvertFrom(UnitIndex Index) {
+  switch (Index) {
+    case Radian: return ConvertFromRadians();
+    case Degree: return ConvertFromDegrees();
+    case DegMinSec: return ConvertFromDms();
+    case Grad: return ConvertFromGrads();
+    default: return Recalc::Done;
+  }
+}
+
+Recalc AngleState::ConvertFromRadians() {
+  Angle& a = angle_;
+  if (!Store(a.Degrees, a.Radians / kPi * kDegreesPerHalfTurn)) return Recalc::Overflow;
+  Show(Label::Label1_1, a.Degrees, kDegreesPattern);
+  ShowBreakdown();
+  if (!Store(a.Grads, a.Degrees * kGradsPerRightAngle / kDegreesPerRightAngle)) return Recalc::Overflow;
+  Show(Label::Label1_3, a.Grads, kGradsPattern);
+  return Recalc::Done;
+}
+
+Recalc AngleState::ConvertFromDegrees() {
+  Angle& a = angle_;
+  if (!Store(a.Radians, a.Degrees / kDegreesPerHalfTurn * kPi)) return Recalc::Overflow;
+  Show(Label::Label1_0, a.Radians, kRadiansPattern);
+  ShowBreakdown();
+  if (!Store(a.Grads, a.Degrees * kGradsPerRightAngle / kDegreesPerRightAngle)) return Recalc::Overflow;
+  Show(Label::Label1_3, a.Grads, kGradsPattern);
+  return Recalc::Done;
+}
+
+Recalc AngleState::ConvertFromDms() {
+  Angle& a = angle_;
+  // The sign belongs to the degrees box's text, not to the numbers read:
+  // "-" alone, or "-0" with minutes, is a negative angle.
+  const std::string& degrees_text = text(Box::Text1_2);
+  const bool negative = !degrees_text.empty() && degrees_text.front() == '-';
+  const double magnitude = (std::fabs(a.Dms[0]) + std::fabs(a.Dms[1]) / kMinutesPerDegree) +
+                           std::fabs(a.Dms[2]) / kSecondsPerMinute / kMinutesPerDegree;
+  if (!Store(a.Degrees, negative ? -magnitude : magnitude)) return Recalc::Overflow;
+  Show(Label::Label1_1, a.Degrees, kDegreesPattern);
+  if (!Store(a.Radians, a.Degrees / kDegreesPerHalfTurn * kPi)) return Recalc::Overflow;
+  Show(Label::Label1_0, a.Radians, kBareRadiansPattern);
+  if (!Store(a.Grads, a.Degrees * kGradsPerRightAngle / kDegreesPerRightAngle)) return Recalc::Overflow;
+  Show(Label::Label1_3, a.Grads, kGradsPattern);
+  return Recalc::Done;
+}
+
+Recalc AngleState::ConvertFromGrads() {
+  Angle& a = angle_;
+  if (!Store(a.Degrees, a.Grads / kGradsPerRightAngle * kDegreesPerRightAngle)) return Recalc::Overflow;
+  Show(Label::Label1_1, a.Degrees, kDegreesPattern);
+  if (!Store(a.Radians, a.Degrees / kDegreesPerHalfTurn * kPi)) return Recalc::Overflow;
+  Show(Label::Label1_0, a.Radians, kRadiansPattern);
+  ShowBreakdown();
+  return Recalc::Done;
+}
+
+void AngleState::Show(Label which, float value, const NumberPattern& pattern) {
+  std::string& shown = labels_[Slot(which)];
+  FormatValueInto(shown, value, pattern, decimal_separator_);
+  CommaToDotInPlace(shown);
+  written_.set(Slot(which));
+}
+
+void AngleState::ShowBreakdown() {
+  DmsBreakdown breakdown = ShowDegMinSec(angle_.Degrees);
+  angle_.Dms = breakdown.Dms;
+  labels_[Slot(Label::Label1_2)] = std::move(breakdown.degrees_text);
+  labels_[Slot(Label::Label3_2)] = std::move(breakdown.minutes_text);
+  labels_[Slot(Label::Label4_2)] = std::move(breakdown.seconds_text);
+  written_.set(Slot(Label::Label1_2)).set(Slot(Label::Label3_2)).set(Slot(Label::Label4_2));
+}
+
+}  // namespace zimrol

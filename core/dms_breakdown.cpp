@@ -1,0 +1,45 @@
+#include "core/dms_breakdown.h"
+
+#include <cmath>
+
+#include "core/angle_constants.h"
+#include "core/format_value.h"
+#include "core/number_patterns.h"
+
+namespace zimrol {
+
+DmsBreakdown ShowDegMinSec(float Degrees) {
+  // Every step below is exact in double precision: a float has 24
+  // significant bits and each product with 60 adds at most 4, so the minutes
+  // are truncated and the seconds rounded from the exact values. The
+  // results are whole numbers far inside the float range.
+  const double degrees = Degrees;
+  const double whole = std::trunc(degrees);
+  const double minutes = std::trunc((degrees - whole) * kMinutesPerDegree);
+  const double seconds = std::nearbyint(((degrees - whole) * kMinutesPerDegree - minutes) * kSecondsPerMinute);
+
+  DmsBreakdown result;
+  auto& dms = result.Dms;
+  dms = {static_cast<float>(whole), static_cast<float>(minutes), static_cast<float>(seconds)};
+
+  // Carry a rounded 60'' into the minutes, then 60' into the degrees. A
+  // negative angle carries the same way, away from zero: -0.9999° reads
+  // -1° 0' 0'', not -0° 59' 60''.
+  const bool negative = Degrees < 0.0f;
+  const float step = negative ? -1.0f : 1.0f;
+  if (dms[2] == static_cast<float>(kSecondsPerMinute) * step) {
+    dms[1] += step;
+    dms[2] = 0.0f;
+  }
+  if (dms[1] == static_cast<float>(kMinutesPerDegree) * step) {
+    dms[0] += step;
+    dms[1] = 0.0f;
+  }
+
+  result.degrees_text = FormatValue(std::fabs(dms[0]), negative ? kDmsNegativeDegreesPattern : kDmsDegreesPattern);
+  result.minutes_text = FormatValue(std::fabs(dms[1]), kDmsMinutesPattern);
+  result.seconds_text = FormatValue(std::fabs(dms[2]), kDmsSecondsPattern);
+  return result;
+}
+
+}  // namespace zimrol

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace zimrol {
+
+// Decimal degrees split into whole degrees, minutes and seconds, with the
+// texts of the three labels of the degrees-minutes-seconds row.
+struct DmsBreakdown {
+  std::array<float, 3> Dms{};  // degrees, minutes, seconds; all of the angle's sign
+  std::string degrees_text;    // "12°", or "-0°" for an angle between -1° and 0°
+  std::string minutes_text;    // "20'", always the magnitude
+  std::string seconds_text;    // "44''", always the magnitude
+};
+
+// Degrees and minutes are truncated toward zero and the seconds rounded once,
+// ties to even; a seconds count that rounds to 60 carries into the minutes,
+// and 60 minutes into the degrees, for negative angles as for positive ones.
+// The angle is not reduced modulo 360. Takes any finite float; -0.0 counts
+// as not negative.
+DmsBreakdown ShowDegMinSec(float Degrees);
+
+}  // namespace zimrol

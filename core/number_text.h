@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zimrol {
+
+// The number at the start of a text, read with "." as the only decimal
+// point whatever the locale. Leading blanks and tabs are skipped, then one
+// "-" or "+", then digits with at most one "." among them; reading stops at
+// the first character that cannot continue that (a second point, a comma, an
+// exponent, a radix prefix, a blank). No digit at all gives 0, so do "", "-"
+// and ".". A "-" before zeros gives -0.0. Digits beyond the double range give
+// an infinity of their sign (which ToSingle refuses); digits below it give a
+// zero of their sign. Costs one pass over the digits.
+double ReadNumber(std::string_view text);
+
+// The float nearest to the value, ties to even; tiny values become
+// subnormals or zero. Nothing when the value does not round to a finite float
+// (an overflow, which callers report) or is not a number.
+std::optional<float> ToSingle(double value);
+
+// The text with every "," replaced by "."; every other byte is kept, so the
+// text stays valid UTF-8 and keeps its length.
+std::string CommaToDot(std::string text);
+
+// CommaToDot on a text in place, for texts rendered again at every keystroke.
+void CommaToDotInPlace(std::string& text);
+
+}  // namespace zimrol

@@ -1,0 +1,89 @@
+#include "core/significant_digits.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zimrol {
+namespace {
+
+// The digits as to_chars' correctly rounded scientific form gives them,
+// trailing zeros dropped: "1.500000e-08" -> "15" and -8.
+std::string Expected(float magnitude, int& exponent) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 6);
+  std::string digits;
+  const char* p = text;
+  for (; *p != 'e'; ++p) {
+    if (*p != '.') digits += *p;
+  }
+  std::from_chars(p + (p[1] == '+' ? 2 : 1), written.ptr, exponent);
+  digits.erase(digits.find_last_not_of('0') + 1);
+  return digits;
+}
+
+std::string Held(const Decimal& decimal) {
+  return std::string(decimal.digits.data(), static_cast<std::size_t>(decimal.count));
+}
+
+bool Agrees(float magnitude) {
+  int exponent = 0;
+  const std::string expected = Expected(magnitude, exponent);
+  const Decimal actual = SignificantDigits(magnitude);
+  return Held(actual) == expected && (expected.empty() || actual.exponent == exponent);
+}
+
+TEST(SignificantDigits, AgreesWithToCharsOnChosenFloats) {
+  const float cases[] = {
+      0.0f, 1.0f, 0.1f, 57.29578f, 123456792.0f, 9999999.0f, 10000000.0f, 16777216.0f, 16777217.0f,
+      4194304.5f,                          // a tie at the seventh digit, to even
+      4194305.5f, 0.99999994f, 9.9999995f, 0.0099999998f, 1e-12f, 9.99e-13f, 1e-38f,
+      std::numeric_limits<float>::max(), std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
+      8589934592.0f, 9999999488.0f, 1e10f, 3e38f,
+  };
+  for (const float value : cases) {
+    SCOPED_TRACE(::testing::Message() << value);
+    int exponent = 0;
+    const std::string expected = Expected(value, exponent);
+    const Decimal actual = SignificantDigits(value);
+    EXPECT_EQ(Held(actual), expected);
+    if (!expected.empty()) {
+      EXPECT_EQ(actual.exponent, exponent);
+    }
+  }
+}
+
+// Every positive finite float, on all cores. Takes minutes, so it runs on
+// demand: core_tests --gtest_also_run_disabled_tests --gtest_filter='*EveryFloat*'
+TEST(SignificantDigits, DISABLED_AgreesWithToCharsOnEveryFloat) {
+  constexpr std::uint32_t kEnd = 0x7f800000u;  // +infinity
+  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  std::atomic<std::uint64_t> mismatches{0};
+  std::atomic<std::uint32_t> first_mismatch{kEnd};
+  std::vector<std::thread> workers;
+  for (unsigned t = 0; t < threads; ++t) {
+    workers.emplace_back([&, t] {
+      for (std::uint32_t bits = t; bits < kEnd; bits += threads) {
+        if (!Agrees(std::bit_cast<float>(bits))) {
+          ++mismatches;
+          std::uint32_t seen = first_mismatch.load();
+          while (bits < seen && !first_mismatch.compare_exchange_weak(seen, bits)) {
+          }
+        }
+      }
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+  EXPECT_EQ(mismatches.load(), 0u) << "first at bits 0x" << std::hex << first_mismatch.load();
+}
+
+}  // namespace
+}  // namespace zimrol
