@@ -51,6 +51,7 @@ class AngleState {
   explicit AngleState(std::string decimal_separator = ".");
 
   const Angle& angle() const { return angle_; }
+  const std::string& decimal_separator() const { return decimal_separator_; }
   const std::string& text(Box box) const { return texts_[Slot(box)]; }
   const std::string& label(Label which) const { return labels_[Slot(which)]; }
 

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "tests/main/fake_view.h"
+#include "ui/main/form_main.h"
+
+namespace zimrol {
+namespace {
+
+using testing::FakeClipboard;
+using testing::FakeView;
+
+// Copies a unit the way a user does: a right press on its option button or
+// label, then "Копировать" in the menu.
+class CopyTest : public ::testing::Test {
+ protected:
+  explicit CopyTest(std::string separator = ".") : form(view, clipboard, std::move(separator)) {
+    view.Attach(form);
+    view.on_popup = [this] { form.MnuEditCopyClick(); };
+    form.Load();
+  }
+
+  std::string Copy(UnitIndex unit) {
+    form.MouseDown(unit, kRightButton);
+    return clipboard.text;
+  }
+
+  void Enter(UnitIndex unit, std::string_view text) {
+    view.Click(unit);
+    view.Paste(Text1(unit), text);
+  }
+
+  FakeView view;
+  FakeClipboard clipboard;
+  FormMain form;
+};
+
+TEST_F(CopyTest, CopiesEachUnitFromTheStoredAngle) {
+  EXPECT_EQ(Copy(Radian), "0.0 рад");
+  Enter(Degree, "90");
+  EXPECT_EQ(Copy(Degree), "90.0°");
+  EXPECT_EQ(Copy(Radian), "1.570796 рад");
+  Enter(Grad, "100");
+  EXPECT_EQ(Copy(Grad), "100.0 град");
+  // The unit being typed renders its stored float, not the text typed.
+  Enter(Degree, "12.3456789123");
+  EXPECT_EQ(Copy(Degree), "12.34568°");
+}
+
+TEST_F(CopyTest, CopiesDegreesMinutesSecondsWithTheSignOfTheAngle) {
+  const struct {
+    const char* degrees;
+    const char* copy;
+  } cases[] = {
+      {"12.5", "12° 30' 0''"},
+      {"-12.5", "-12° 30' 0''"},
+      {"-0.5", "-0° 30' 0''"},  // the sign from Degrees, though Dms(0) is zero
+      {"-0.9999", "-1° 0' 0''"},
+      {"359.9999", "360° 0' 0''"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    Enter(Degree, c.degrees);
+    EXPECT_EQ(Copy(DegMinSec), c.copy);
+  }
+}
+
+TEST_F(CopyTest, CopiesTypedDegreesMinutesSecondsAsTyped) {
+  view.Click(DegMinSec);
+  view.Paste(Box::Text1_2, "10");
+  view.Paste(Box::Text3_2, "75");
+  view.Paste(Box::Text4_2, "3");
+  EXPECT_EQ(Copy(DegMinSec), "10° 75' 3''");
+  // The radian label shows no unit word here; its copy always has one.
+  EXPECT_EQ(view.label(Label::Label1_0), "0.1963641");
+  EXPECT_EQ(Copy(Radian), "0.1963641 рад");
+
+  view.Paste(Box::Text4_2, "52.5");  // whole-number patterns round the typed fraction
+  EXPECT_EQ(Copy(DegMinSec), "10° 75' 53''");
+}
+
+TEST_F(CopyTest, NegativeZeroCopiesWithoutSign) {
+  view.Click(DegMinSec);
+  view.Paste(Box::Text1_2, "-");
+  view.Paste(Box::Text3_2, "0");
+  view.Paste(Box::Text4_2, "0");
+  ASSERT_TRUE(std::signbit(form.state().angle().Degrees));
+  EXPECT_EQ(Copy(DegMinSec), "0° 0' 0''");
+  EXPECT_EQ(Copy(Degree), "0.0°");
+}
+
+TEST_F(CopyTest, OnlyARightPressOpensTheMenu) {
+  Copy(Grad);
+  ASSERT_EQ(form.MenuIndex(), Grad);
+  const int writes = clipboard.writes;
+  for (const int button : {kLeftButton, kMiddleButton, 0}) {
+    form.MouseDown(Degree, button);
+    EXPECT_EQ(view.popups, 1) << "button " << button;
+    EXPECT_EQ(form.MenuIndex(), Grad);
+  }
+  EXPECT_EQ(clipboard.writes, writes);
+  // A right press selects nothing: the radian row is still the one shown.
+  EXPECT_EQ(view.focus, Box::Text1_0);
+}
+
+TEST_F(CopyTest, DismissingTheMenuCopiesNothing) {
+  view.on_popup = nullptr;
+  form.MouseDown(Degree, kRightButton);
+  EXPECT_EQ(view.popups, 1);
+  EXPECT_EQ(form.MenuIndex(), Degree);
+  EXPECT_EQ(clipboard.writes, 0);
+  EXPECT_EQ(clipboard.text, "something copied before");
+}
+
+TEST_F(CopyTest, TheAboutItemOpensTheAboutWindow) {
+  view.on_popup = [this] { form.MnuEditAboutClick(); };
+  form.MouseDown(Radian, kRightButton);
+  EXPECT_EQ(view.abouts, 1);
+  EXPECT_EQ(clipboard.writes, 0);
+}
+
+class CommaLocaleCopyTest : public CopyTest {
+ protected:
+  CommaLocaleCopyTest() : CopyTest(",") {}
+};
+
+TEST_F(CommaLocaleCopyTest, CopiesAPointUnderADecimalCommaLocale) {
+  Enter(Radian, "1");
+  EXPECT_EQ(Copy(Degree), "57.29578°");
+  EXPECT_EQ(Copy(Radian), "1.0 рад");
+  EXPECT_EQ(Copy(Grad), "63.66198 град");
+}
+
+}  // namespace
+}  // namespace zimrol

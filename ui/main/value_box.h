@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+#include "ui/main/keystroke_filter.h"
+
+// A value text box: every typed character passes a key handler before it is
+// inserted, which may drop it (code 0) or replace it. Keys that type no
+// character (Delete, arrows, Home, End) and shortcuts with Ctrl or Alt keep
+// their usual effect; pasted text is not filtered.
+class ValueBox : public QLineEdit {
+ public:
+  using KeyHandler = std::function<void(zimrol::KeyAscii&)>;
+
+  explicit ValueBox(QWidget* parent);
+  void setKeyHandler(KeyHandler handler) { key_handler_ = std::move(handler); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  KeyHandler key_handler_;
+};
