@@ -49,6 +49,10 @@ class FormMainWindowTest : public QObject {
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    const QIcon icon = window->windowIcon();
+    for (const int size : {16, 32}) QCOMPARE(icon.pixmap(size).size(), QSize(size, size));
+    QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
   }
 
   void startsInTheRadianBox() {

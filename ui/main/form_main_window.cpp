@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -25,6 +26,12 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 QRect PixelRect(zimrol::layout::Rect twips) {
   const zimrol::layout::Rect px = zimrol::layout::ToPixels(twips);
   return {px.left, px.top, px.width, px.height};
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const int size : {16, 32, 48, 256}) icon.addFile(QStringLiteral(":/icons/zimrol-%1.png").arg(size), QSize(size, size));
+  return icon;
 }
 
 QFont ControlFont() {
@@ -55,6 +62,7 @@ FormMainWindow::FormMainWindow(zimrol::Clipboard& clipboard, std::string decimal
       logic_(*this, clipboard, std::move(decimal_separator)),
       open_about_(std::move(open_about)) {
   setWindowTitle(FromUtf8(zimrol::metadata::kTitle));
+  setWindowIcon(ProgramIcon());
   setFixedSize(zimrol::layout::kClientWidth, zimrol::layout::kClientHeight);
   setFont(ControlFont());
   BuildControls();
