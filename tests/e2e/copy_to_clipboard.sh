@@ -1,0 +1,69 @@
+#!/bin/sh
+# End to end under a real X server: start Zimrol, type 1 radian, right-click
+# the degrees label, choose "Копировать" and read the clipboard from another
+# process while the program still runs.
+#
+#   copy_to_clipboard.sh <path to Zimrol>
+#
+# Exits 77 (reported as skipped) where no X server can be started.
+set -u
+
+program=$1
+for tool in Xvfb xdotool xclip; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed" >&2
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Let Xvfb pick a free display and tell us which.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 50); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "SKIP: Xvfb did not start: $(cat "$work/xvfb.log")" >&2
+  exit 77
+fi
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+"$program" >"$work/app.log" 2>&1 &
+app=$!
+window=$(xdotool search --sync --onlyvisible --name "^Зимрол$" | head -n 1)
+[ -n "$window" ] || fail "the window did not appear"
+
+# The radian box has the focus at start.
+xdotool type --window "$window" --delay 50 1
+sleep 0.3
+
+# Label1(1), the degrees value, lies at 120,32 in the window, 117 x 19.
+xdotool mousemove --window "$window" 160 41
+xdotool click 3
+sleep 0.5
+xdotool key --delay 100 Down Return
+sleep 0.5
+
+copied=$(xclip -o -selection clipboard 2>"$work/xclip.log") || fail "nothing on the clipboard: $(cat "$work/xclip.log")"
+kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat "$work/app.log")"
+targets=$(xclip -o -selection clipboard -t TARGETS 2>/dev/null | tr '\n' ' ')
+echo "clipboard: '$copied' (targets: $targets)"
+[ "$copied" = "57.29578°" ] || fail "expected '57.29578°', got '$copied'"
