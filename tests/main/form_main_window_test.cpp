@@ -157,6 +157,28 @@ class FormMainWindowTest : public QObject {
     QVERIFY(window->box(Box::Text4_2)->hasFocus());
   }
 
+  void tabReachesOnlyTheSelectedOptionButton() {
+    QWidget* start = window->box(Box::Text1_0);
+    QCOMPARE(QApplication::focusWidget(), start);
+    QTest::keyClick(start, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->option(zimrol::Radian));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), start);
+  }
+
+  void arrowKeysOnTheOptionButtonsSwitchUnits() {
+    window->option(zimrol::Radian)->setFocus();
+    QTest::keyClick(window->option(zimrol::Radian), Qt::Key_Down);
+    QVERIFY(window->option(zimrol::Degree)->isChecked());
+    QVERIFY(window->box(Box::Text1_1)->isVisible());
+    QVERIFY(window->box(Box::Text1_1)->hasFocus());
+    window->option(zimrol::Degree)->setFocus();
+    QTest::keyClick(window->option(zimrol::Degree), Qt::Key_Up);
+    QTest::keyClick(window->option(zimrol::Radian), Qt::Key_Up);  // wraps round to the last
+    QVERIFY(window->option(zimrol::Grad)->isChecked());
+    QVERIFY(window->box(Box::Text1_3)->hasFocus());
+  }
+
   void captionsFitTheirButtons() {
     const QFontInfo used(window->option(zimrol::Radian)->font());
     qInfo("controls use %s at %.2f pt", qPrintable(used.family()), used.pointSizeF());

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -123,13 +124,31 @@ void FormMainWindow::SetTabOrder() {
 }
 
 bool FormMainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(watched, event);
   const QVariant unit = watched->property(kUnitProperty);
   if (!unit.isValid()) return QWidget::eventFilter(watched, event);
-  const int button = ButtonCode(static_cast<QMouseEvent*>(event)->button());
-  logic_.MouseDown(static_cast<UnitIndex>(unit.toInt()), button);
-  // A right press opens the menu and never selects an option button.
-  return button == zimrol::kRightButton;
+  const auto index = static_cast<UnitIndex>(unit.toInt());
+
+  if (event->type() == QEvent::MouseButtonPress) {
+    const int button = ButtonCode(static_cast<QMouseEvent*>(event)->button());
+    logic_.MouseDown(index, button);
+    // A right press opens the menu and never selects an option button.
+    return button == zimrol::kRightButton;
+  }
+  if (event->type() == QEvent::KeyPress && watched == options_[static_cast<std::size_t>(index)]) {
+    // An arrow key selects the neighbouring unit. Qt would give the focus
+    // to that option button after its Click; the unit selection gives it to
+    // the unit's box, and that is where it must stay.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    int step = 0;
+    if (key == Qt::Key_Down || key == Qt::Key_Right) step = 1;
+    if (key == Qt::Key_Up || key == Qt::Key_Left) step = zimrol::kUnitCount - 1;
+    if (step == 0) return false;
+    const auto next = static_cast<UnitIndex>((index + step) % zimrol::kUnitCount);
+    options_[static_cast<std::size_t>(next)]->setChecked(true);
+    logic_.Option1Click(next);
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void FormMainWindow::ShowTopmost() {
