@@ -21,6 +21,10 @@ using zimrol::Label;
 
 namespace {
 
+// Whether a widget has its window's focus, active window or not: without a
+// window manager the window need not become active.
+bool HasFocus(const QWidget* widget) { return widget->window()->focusWidget() == widget; }
+
 // Types characters beyond Latin-1 too, which QTest::keyClicks refuses.
 void TypeText(QWidget* widget, const QString& text) {
   for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -37,6 +41,10 @@ class FormMainWindowTest : public QObject {
     window = std::make_unique<FormMainWindow>(clipboard, ".");
     window->Load();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // Without a window manager nothing activates the window; focus events,
+    // and so Tab's way over the option buttons, need an active one.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
   }
   void cleanup() { window.reset(); }
 
@@ -58,7 +66,7 @@ class FormMainWindowTest : public QObject {
   void startsInTheRadianBox() {
     QVERIFY(window->option(zimrol::Radian)->isChecked());
     QVERIFY(window->box(Box::Text1_0)->isVisible());
-    QVERIFY(window->box(Box::Text1_0)->hasFocus());
+    QVERIFY(HasFocus(window->box(Box::Text1_0)));
     QVERIFY(!window->label(Label::Label1_0)->isVisible());
     QCOMPARE(window->label(Label::Label1_1)->text(), QStringLiteral("0.0°"));
     QCOMPARE(window->label(Label::Label1_3)->text(), QStringLiteral("0.0 град"));
@@ -141,29 +149,29 @@ class FormMainWindowTest : public QObject {
     QVERIFY(window->option(zimrol::DegMinSec)->isChecked());
     for (const Box box : {Box::Text1_2, Box::Text3_2, Box::Text4_2}) QVERIFY(window->box(box)->isVisible());
     QVERIFY(!window->box(Box::Text1_0)->isVisible());
-    QVERIFY(window->box(Box::Text1_2)->hasFocus());
+    QVERIFY(HasFocus(window->box(Box::Text1_2)));
     QVERIFY(!window->label(Label::Label3_2)->isVisible());
     QVERIFY(window->label(Label::Label1_0)->isVisible());
     QCOMPARE(window->label(Label::Label1_0)->text(), QStringLiteral("0.0"));
 
     // Tab runs from the degrees to the minutes to the seconds box.
     QTest::keyClick(window->box(Box::Text1_2), Qt::Key_Tab);
-    QVERIFY(window->box(Box::Text3_2)->hasFocus());
+    QVERIFY(HasFocus(window->box(Box::Text3_2)));
     QTest::keyClick(window->box(Box::Text3_2), Qt::Key_Tab);
-    QVERIFY(window->box(Box::Text4_2)->hasFocus());
+    QVERIFY(HasFocus(window->box(Box::Text4_2)));
 
     QTest::keyClicks(window->box(Box::Text4_2), "-");  // signs the degrees box
     QCOMPARE(window->box(Box::Text1_2)->text(), QStringLiteral("-"));
-    QVERIFY(window->box(Box::Text4_2)->hasFocus());
+    QVERIFY(HasFocus(window->box(Box::Text4_2)));
   }
 
   void tabReachesOnlyTheSelectedOptionButton() {
     QWidget* start = window->box(Box::Text1_0);
-    QCOMPARE(QApplication::focusWidget(), start);
+    QCOMPARE(window->focusWidget(), start);
     QTest::keyClick(start, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window->option(zimrol::Radian));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), start);
+    QCOMPARE(window->focusWidget(), window->option(zimrol::Radian));
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(window->focusWidget(), start);
   }
 
   void arrowKeysOnTheOptionButtonsSwitchUnits() {
@@ -171,12 +179,12 @@ class FormMainWindowTest : public QObject {
     QTest::keyClick(window->option(zimrol::Radian), Qt::Key_Down);
     QVERIFY(window->option(zimrol::Degree)->isChecked());
     QVERIFY(window->box(Box::Text1_1)->isVisible());
-    QVERIFY(window->box(Box::Text1_1)->hasFocus());
+    QVERIFY(HasFocus(window->box(Box::Text1_1)));
     window->option(zimrol::Degree)->setFocus();
     QTest::keyClick(window->option(zimrol::Degree), Qt::Key_Up);
     QTest::keyClick(window->option(zimrol::Radian), Qt::Key_Up);  // wraps round to the last
     QVERIFY(window->option(zimrol::Grad)->isChecked());
-    QVERIFY(window->box(Box::Text1_3)->hasFocus());
+    QVERIFY(HasFocus(window->box(Box::Text1_3)));
   }
 
   void captionsFitTheirButtons() {
