@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include <QScreen>
 
 #include "platform/app_metadata.h"
+#include "ui/design.h"
 #include "ui/main/value_box.h"
 #include "ui/main/window_layout.h"
 
@@ -22,24 +22,13 @@ using zimrol::Box;
 using zimrol::Label;
 using zimrol::UnitIndex;
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QRect PixelRect(zimrol::layout::Rect twips) {
-  const zimrol::layout::Rect px = zimrol::layout::ToPixels(twips);
-  return {px.left, px.top, px.width, px.height};
-}
+using zimrol::FromUtf8;
+using zimrol::PixelRect;
 
 QIcon ProgramIcon() {
   QIcon icon;
   for (const int size : {16, 32, 48, 256}) icon.addFile(QStringLiteral(":/icons/zimrol-%1.png").arg(size), QSize(size, size));
   return icon;
-}
-
-QFont ControlFont() {
-  QFont font(FromUtf8(zimrol::layout::kFontFamily));
-  font.setStyleHint(QFont::SansSerif);  // the default sans when it is missing
-  font.setPointSizeF(zimrol::layout::kFontPointSize);
-  return font;
 }
 
 // The MouseDown code of a button: 1 left, 2 right, 4 middle, 0 any other.
@@ -65,7 +54,7 @@ FormMainWindow::FormMainWindow(zimrol::Clipboard& clipboard, std::string decimal
   setWindowTitle(FromUtf8(zimrol::metadata::kTitle));
   setWindowIcon(ProgramIcon());
   setFixedSize(zimrol::layout::kClientWidth, zimrol::layout::kClientHeight);
-  setFont(ControlFont());
+  setFont(zimrol::DesignFont(zimrol::layout::kFontPointSize));
   BuildControls();
   SetTabOrder();
 }

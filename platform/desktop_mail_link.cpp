@@ -1,0 +1,20 @@
+#include "platform/desktop_mail_link.h"
+
+#include <QDesktopServices>
+#include <QString>
+#include <QUrl>
+
+namespace zimrol {
+
+void DesktopMailLink::Open(std::string_view address) {
+  QUrl url;
+  url.setScheme(QStringLiteral("mailto"));
+  // Set as decoded text, so that a "?", "#" or "%" in the address is escaped
+  // and stays part of it instead of starting a query or a fragment.
+  url.setPath(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
+  // The handler is started as a program with the URL as its argument, never
+  // through a shell. Its failure is not ours to show.
+  QDesktopServices::openUrl(url);
+}
+
+}  // namespace zimrol

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/mail_link.h"
+
+namespace zimrol {
+
+// The desktop's default handler for mailto links, through QDesktopServices
+// (xdg-open on X11 and Wayland, started detached and not waited for).
+class DesktopMailLink final : public MailLink {
+ public:
+  void Open(std::string_view address) override;
+};
+
+}  // namespace zimrol

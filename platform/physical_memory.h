@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zimrol {
+
+// The machine's physical memory.
+class PhysicalMemory {
+ public:
+  virtual ~PhysicalMemory() = default;
+  // The total physical memory in kilobytes (1024 bytes), fraction kept; not
+  // the part of it that is free. Asked afresh at every call.
+  virtual double TotalKilobytes() = 0;
+};
+
+}  // namespace zimrol

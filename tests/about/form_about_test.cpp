@@ -1,0 +1,380 @@
+// The About window through real key and mouse events, over a real main window.
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "platform/app_metadata.h"
+#include "platform/desktop_mail_link.h"
+#include "platform/physical_memory.h"
+#include "platform/system_clipboard.h"
+#include "ui/about/about_opener.h"
+#include "ui/about/form_about.h"
+#include "ui/main/form_main_window.h"
+
+namespace {
+
+// A machine whose memory grows by a step, 1 GiB unless set, at every query.
+class GrowingMemory final : public zimrol::PhysicalMemory {
+ public:
+  double TotalKilobytes() override { return step * ++queries; }
+  double step = 1048576.0;
+  int queries = 0;
+};
+
+zimrol::AboutFacts ThisRelease() {
+  return {"Зимрол", "Zimrol", 1, 1, 1, "© 2026 Zimrol developers", "zimrol@example.org"};
+}
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QLabel* Child(const QWidget* parent, const char* name) { return parent->findChild<QLabel*>(QLatin1String(name)); }
+
+QPushButton* Ok(const QWidget* about) { return about->findChild<QPushButton*>(QStringLiteral("Command1")); }
+
+// The About window that is showing, modal or not, so that a test can close
+// it in any case and never waits for a dialog left open.
+FormAbout* OpenDialog() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* about = dynamic_cast<FormAbout*>(widget); about != nullptr && about->isVisible()) return about;
+  return nullptr;
+}
+
+}  // namespace
+
+// Takes the mailto links that the desktop would get, so that no mail program
+// is ever started.
+class MailCatcher : public QObject {
+  Q_OBJECT
+
+ public slots:
+  void open(const QUrl& url) { urls.append(url); }
+
+ public:
+  QList<QUrl> urls;
+};
+
+class FormAboutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+    owner = std::make_unique<FormMainWindow>(clipboard, ".", zimrol::MakeAboutOpener(memory, mail));
+    owner->Load();
+    QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+  }
+  void cleanup() {
+    about.reset();
+    owner.reset();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    catcher.urls.clear();
+    memory = GrowingMemory();
+  }
+
+  void menuItemOpensItModallyOverTheMainWindow() {
+    bool inspected = false;
+    QPointer<FormAbout> opened;
+    QTimer::singleShot(0, this, [&] {
+      QMenu* menu = owner->popupMenu();
+      QVERIFY(menu != nullptr);
+      QTimer::singleShot(0, this, [&] {
+        opened = OpenDialog();
+        if (opened == nullptr) return;
+        InspectOpened(opened);
+        inspected = true;
+        QTest::mouseClick(Ok(opened), Qt::LeftButton);
+      });
+      menu->setActiveAction(menu->actions().last());
+      const QString item = menu->activeAction()->text();
+      if (item != QStringLiteral("О Программе...")) menu->close();  // rather than wait for it
+      QCOMPARE(item, QStringLiteral("О Программе..."));
+      QTest::keyClick(menu, Qt::Key_Return);  // runs the opener, which returns once the dialog is closed
+    });
+    QTest::mousePress(owner->option(zimrol::Grad), Qt::RightButton);
+    QVERIFY(inspected);
+    QVERIFY(opened.isNull());  // closing discarded it
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+
+  void everyOpeningQueriesTheMemoryAgain() {
+    const std::function<void(QWidget*)> open = zimrol::MakeAboutOpener(memory, mail);
+    QStringList versions;
+    QStringList figures;
+    for (int opening = 0; opening < 2; ++opening) {
+      QTimer::singleShot(0, this, [&] {
+        QWidget* shown = OpenDialog();
+        if (shown == nullptr) return;
+        versions.append(Child(shown, "Label4")->text());
+        figures.append(Child(shown, "LabelMemory")->text());
+        QTest::keyClick(shown, Qt::Key_Escape);
+      });
+      open(owner.get());
+    }
+    QCOMPARE(memory.queries, 2);
+    QCOMPARE(figures, QStringList({QStringLiteral("Доступная физическая память:  1 048 576 КБ"),
+                                   QStringLiteral("Доступная физическая память:  2 097 152 КБ")}));
+    // The running executable's name: this test program here, "Zimrol" in the application.
+    const QString version = QStringLiteral("about_window_tests.exe  Версия 1.1.1");
+    QCOMPARE(versions, QStringList({version, version}));
+  }
+
+  void isAFixedTopmostDialogWithoutTitleBarButtons() {
+    Show(ThisRelease());
+    QCOMPARE(about->size(), QSize(317, 222));
+    QCOMPARE(about->minimumSize(), about->maximumSize());
+    const Qt::WindowFlags flags = about->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));  // else the desktop adds its usual buttons
+    for (const Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                        Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
+      QVERIFY(!flags.testFlag(button));
+    QCOMPARE(about->windowModality(), Qt::ApplicationModal);
+    QVERIFY(qAbs(about->geometry().center().x() - owner->geometry().center().x()) <= 1);
+    QVERIFY(qAbs(about->geometry().center().y() - owner->geometry().center().y()) <= 1);
+    // The owner's icon at 32 px, and the picture box of its size.
+    const QLabel* picture = Child(about.get(), "Picture1");
+    QCOMPARE(picture->size(), QSize(32, 32));
+    QCOMPARE(picture->pixmap().toImage(), owner->windowIcon().pixmap(32).toImage());
+  }
+
+  void controlsStandWhereDesigned() {
+    Show(ThisRelease());
+    struct Place {
+      const char* name;
+      QRect rect;  // in pixels; width 0 where the control takes the width of its text
+    };
+    const Place places[] = {
+        {"Picture1", {12, 16, 32, 32}},   {"Label4", {64, 56, 193, 13}},  {"Label3", {64, 76, 193, 13}},
+        {"Label2", {64, 96, 37, 17}},     {"LabelMailTo", {104, 96, 0, 0}}, {"LabelMemory", {64, 144, 0, 0}},
+        {"Command1", {212, 192, 97, 21}},
+        // Two rows of shadow from x 64 to 308, the lower one under the highlight.
+        {"Line1", {64, 127, 244, 2}},     {"Line2", {64, 128, 244, 1}},
+    };
+    for (const Place& place : places) {
+      const QWidget* control = about->findChild<QWidget*>(QLatin1String(place.name));
+      QVERIFY2(control != nullptr, place.name);
+      const QRect expected = place.rect.isEmpty() ? QRect(place.rect.topLeft(), control->sizeHint()) : place.rect;
+      QVERIFY2(control->geometry() == expected, place.name);
+    }
+    const QWidget* line1 = about->findChild<QWidget*>(QStringLiteral("Line1"));
+    const QWidget* line2 = about->findChild<QWidget*>(QStringLiteral("Line2"));
+    QVERIFY(about->children().indexOf(line2) > about->children().indexOf(line1));  // drawn over it
+  }
+
+  void titleWrapsAndGrowsDownwardsOtherBoxesKeepTheirSize_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("wraps");
+    QTest::newRow("one line") << QStringLiteral("Зимрол") << false;
+    QTest::newRow("several lines") << QStringLiteral("Зимрол: преобразователь углов между радианами, градусами и градами")
+                                   << true;
+  }
+  void titleWrapsAndGrowsDownwardsOtherBoxesKeepTheirSize() {
+    QFETCH(QString, title);
+    QFETCH(bool, wraps);
+    zimrol::AboutFacts facts = ThisRelease();
+    facts.title = title.toStdString();
+    facts.executable_name = "zimrol-with-a-name-much-too-long-for-its-box";
+    Show(facts);
+    const QLabel* label = Child(about.get(), "Label1");
+    QCOMPARE(label->text(), title);
+    QCOMPARE(label->geometry().topLeft(), QPoint(64, 16));
+    QCOMPARE(label->width(), 194);
+    const QFontMetrics metrics(label->font());
+    const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, title);
+    QVERIFY(needed.width() <= label->width());
+    QCOMPARE(needed.height() > metrics.height(), wraps);
+    QCOMPARE(label->height(), needed.height());  // grown, or shrunk from its designed 36 px
+    // The long version line wraps inside its fixed box and shows its first line.
+    const QLabel* version = Child(about.get(), "Label4");
+    QCOMPARE(version->size(), QSize(193, 13));
+    QVERIFY(version->wordWrap());
+    QCOMPARE(version->alignment(), Qt::AlignLeft | Qt::AlignTop);
+  }
+
+  void captionsFitTheirBoxes() {
+    memory.step = 1073741824.0;  // 1 TiB, wider than any machine this runs on
+    Show(ThisRelease());
+    QCOMPARE(QFontInfo(about->font()).family(), QStringLiteral("Liberation Sans"));
+    const QFontInfo title(Child(about.get(), "Label1")->font());
+    qInfo("controls %.2f pt, title %.2f pt bold %d", QFontInfo(about->font()).pointSizeF(), title.pointSizeF(), title.bold());
+    QVERIFY(title.bold());
+    for (const char* name : {"Label4", "Label3", "Label2"}) {
+      const QLabel* label = Child(about.get(), name);
+      const QFontMetrics metrics(label->font());
+      const QSize needed(metrics.horizontalAdvance(label->text()), metrics.height());
+      QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+               qPrintable(QStringLiteral("%1 \"%2\" needs %3 x %4 px, has %5 x %6")
+                              .arg(QLatin1String(name), label->text())
+                              .arg(needed.width())
+                              .arg(needed.height())
+                              .arg(label->width())
+                              .arg(label->height())));
+    }
+    // The labels that take the size of their text stay inside the window.
+    for (const char* name : {"LabelMailTo", "LabelMemory"}) {
+      const QLabel* label = Child(about.get(), name);
+      QVERIFY2(label->geometry().right() < about->width(),
+               qPrintable(QStringLiteral("%1 ends at x %2").arg(QLatin1String(name)).arg(label->geometry().right())));
+    }
+    const QPushButton* ok = Ok(about.get());
+    QCOMPARE(ok->text(), QStringLiteral("\u041E\u041A"));  // Cyrillic, not the Latin "OK"
+    QStyleOptionButton option;
+    option.initFrom(ok);
+    option.text = ok->text();
+    const QRect inside = ok->style()->subElementRect(QStyle::SE_PushButtonContents, &option, ok);
+    QVERIFY(inside.contains(QRect(inside.topLeft(), ok->fontMetrics().size(Qt::TextSingleLine, ok->text()))));
+  }
+
+  void focusStartsOnThePictureAndFollowsTheDesignedOrder() {
+    Show(ThisRelease());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture1"));
+
+    // The whole chain, labels included, in the designed order.
+    const QStringList order = {"Label1", "Label3", "Picture1", "Label4", "Command1", "Label2", "LabelMailTo", "LabelMemory"};
+    QStringList chain;
+    QWidget* widget = Child(about.get(), "Label1");
+    do {
+      if (order.contains(widget->objectName())) chain.append(widget->objectName());
+      widget = widget->nextInFocusChain();
+    } while (chain.size() < order.size() && widget != Child(about.get(), "Label1"));
+    QCOMPARE(chain, order);
+  }
+
+  void enterAndEscCloseWhereverTheFocusIs_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    for (const char* focus : {"Picture1", "Command1"}) {
+      QTest::addRow("Return on %s", focus) << QString::fromLatin1(focus) << int(Qt::Key_Return);
+      QTest::addRow("keypad Enter on %s", focus) << QString::fromLatin1(focus) << int(Qt::Key_Enter);
+      QTest::addRow("Esc on %s", focus) << QString::fromLatin1(focus) << int(Qt::Key_Escape);
+    }
+  }
+  void enterAndEscCloseWhereverTheFocusIs() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    Show(ThisRelease());
+    QWidget* target = about->findChild<QWidget*>(focus);
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, static_cast<Qt::Key>(key));
+    QVERIFY(!about->isVisible());
+  }
+
+  void linkActsOnTheLeftPressOnly_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QStringList>("opened");
+    QTest::newRow("left") << int(Qt::LeftButton) << QStringList{QStringLiteral("mailto:zimrol@example.org")};
+    QTest::newRow("right") << int(Qt::RightButton) << QStringList{};
+    QTest::newRow("middle") << int(Qt::MiddleButton) << QStringList{};
+  }
+  void linkActsOnTheLeftPressOnly() {
+    QFETCH(int, button);
+    QFETCH(QStringList, opened);
+    Show(ThisRelease());
+    QLabel* link = Child(about.get(), "LabelMailTo");
+    QCOMPARE(link->text(), QStringLiteral("zimrol@example.org"));
+    QTest::mousePress(link, static_cast<Qt::MouseButton>(button));  // the press alone, no release
+    QStringList urls;
+    for (const QUrl& url : catcher.urls) urls.append(url.toString());
+    QCOMPARE(urls, opened);
+    QVERIFY(about->isVisible());
+    QTest::mouseRelease(link, static_cast<Qt::MouseButton>(button));
+    QCOMPARE(catcher.urls.size(), opened.size());
+  }
+
+  void mailLinkKeepsTheAddressWhole_data() {
+    QTest::addColumn<QString>("address");
+    QTest::newRow("plain") << QStringLiteral("zimrol@example.org");
+    QTest::newRow("Cyrillic") << QStringLiteral("почта@пример.рф");
+    // A "?" or "#" must not turn the rest into headers or a fragment.
+    QTest::newRow("query-like") << QStringLiteral("zimrol@example.org?cc=other@example.org");
+    QTest::newRow("fragment-like") << QStringLiteral("zim#rol@example.org");
+    QTest::newRow("percent and blank") << QStringLiteral("zim%20 rol@example.org");
+  }
+  void mailLinkKeepsTheAddressWhole() {
+    QFETCH(QString, address);
+    mail.Open(address.toStdString());
+    QCOMPARE(catcher.urls.size(), 1);
+    const QUrl& url = catcher.urls.front();
+    QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+    QCOMPARE(url.path(), address);
+    QVERIFY(!url.hasQuery());
+    QVERIFY(!url.hasFragment());
+    // What the handler is started with, read back as a URL, is the same address.
+    QCOMPARE(QUrl::fromEncoded(url.toEncoded()).path(), address);
+  }
+
+ private:
+  void Show(const zimrol::AboutFacts& facts) {
+    about = std::make_unique<FormAbout>(owner.get(), facts, memory, mail);
+    about->show();
+    // qWaitForWindowActive can return while the owner is still active.
+    QTRY_COMPARE(QApplication::activeWindow(), about.get());
+  }
+
+  // Checks the dialog that the menu item opened, while it is open.
+  void InspectOpened(FormAbout* opened) {
+    QCOMPARE(opened->parentWidget(), owner.get());
+    QCOMPARE(QApplication::activeModalWidget(), opened);
+    QCOMPARE(opened->windowTitle(), QStringLiteral("О программе Зимрол"));
+    QCOMPARE(Child(opened, "Label1")->text(), QStringLiteral("Зимрол"));
+    QCOMPARE(Child(opened, "Label3")->text(), FromUtf8(zimrol::metadata::kCopyright));
+    QCOMPARE(Child(opened, "LabelMailTo")->text(), FromUtf8(zimrol::metadata::kContactAddress));
+
+    // The main window takes no mouse input: a right press opens no menu,
+    // a left click selects no unit.
+    // Should a menu open all the same, this closes it, so that the test
+    // fails instead of waiting for it.
+    bool menu_opened = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&menu_opened] {
+      if (QWidget* popup = QApplication::activePopupWidget()) {
+        menu_opened = true;
+        popup->close();
+      }
+    });
+    closer.start(0);
+    QWindow* window = owner->windowHandle();
+    for (const zimrol::UnitIndex unit : {zimrol::Grad, zimrol::Degree}) {
+      const QRadioButton* option = owner->option(unit);
+      const QPoint at = option->mapTo(owner.get(), option->rect().center());
+      QTest::mousePress(window, Qt::RightButton, {}, at);
+      QTest::mouseRelease(window, Qt::RightButton, {}, at);
+      QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    }
+    QTest::qWait(20);
+    QVERIFY(!menu_opened);
+    QVERIFY(owner->option(zimrol::Radian)->isChecked());
+    QCOMPARE(owner->logic().MenuIndex(), zimrol::Grad);  // from the press that opened the menu
+  }
+
+  zimrol::SystemClipboard clipboard;
+  GrowingMemory memory;
+  zimrol::DesktopMailLink mail;
+  MailCatcher catcher;
+  std::unique_ptr<FormMainWindow> owner;
+  std::unique_ptr<FormAbout> about;
+};
+
+QTEST_MAIN(FormAboutTest)
+#include "form_about_test.moc"

@@ -1,0 +1,166 @@
+#include "ui/about/form_about.h"
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/mail_link.h"
+#include "platform/physical_memory.h"
+#include "ui/about/about_layout.h"
+#include "ui/design.h"
+
+namespace {
+
+namespace layout = zimrol::about_layout;
+
+using zimrol::DesignFont;
+using zimrol::FromUtf8;
+using zimrol::PixelRect;
+
+int Pixels(int twips) { return twips / zimrol::layout::kTwipsPerPixel; }
+
+// A label in a fixed box: wrapped text starts at the top, and what falls
+// below the box is cut off.
+QLabel* BoxedLabel(const char* name, layout::Rect twips, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  label->setTextFormat(Qt::PlainText);  // configured wording is never markup
+  label->setGeometry(PixelRect(twips));
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+// A label that takes the size of its text, keeping its top-left corner.
+QLabel* SizedLabel(const char* name, layout::Rect twips, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  label->setTextFormat(Qt::PlainText);
+  label->move(PixelRect(twips).topLeft());
+  return label;
+}
+
+// A one-colour strip of the separator, in a colour role of the palette, so
+// that it follows the desktop's colour scheme.
+void AddLineStrip(const char* name, int top, int thickness, QPalette::ColorRole role, QWidget* parent) {
+  auto* strip = new QWidget(parent);
+  strip->setObjectName(QLatin1String(name));
+  strip->setGeometry(Pixels(layout::kLineLeft), top, Pixels(layout::kLineRight - layout::kLineLeft), thickness);
+  strip->setBackgroundRole(role);
+  strip->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+FormAbout::FormAbout(QWidget* owner, const zimrol::AboutFacts& facts, zimrol::PhysicalMemory& memory,
+                     zimrol::MailLink& mail)
+    // A title bar without a system menu or any button (a hint: Openbox, for
+    // one, keeps its buttons), and above every window that is not itself on
+    // top, as the main window is.
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+      mail_(mail) {
+  setWindowModality(Qt::ApplicationModal);
+  setFixedSize(layout::kClientWidth, layout::kClientHeight);
+  setFont(DesignFont(zimrol::layout::kFontPointSize));
+  BuildControls();
+  if (owner != nullptr) CentreOn(*owner->window());
+  Load(owner, facts, memory);
+}
+
+void FormAbout::CentreOn(const QWidget& owner) {
+  // Client area on client area: both windows have the same kind of title
+  // bar, so their frames are centred too. QDialog would guess the frame from
+  // other windows instead, and without a window manager it assumes one of
+  // 10 x 40 pixels and lands that far off.
+  QRect placed({0, 0}, size());
+  placed.moveCenter(owner.geometry().center());
+  if (const QScreen* screen = owner.screen()) {
+    const QRect area = screen->availableGeometry();
+    placed.moveLeft(qBound(area.left(), placed.left(), area.right() + 1 - placed.width()));
+    placed.moveTop(qBound(area.top(), placed.top(), area.bottom() + 1 - placed.height()));
+  }
+  setGeometry(placed);  // the client area; move() would place the frame
+}
+
+void FormAbout::BuildControls() {
+  // Created in the designed tab order, which the focus chain follows. Of
+  // these only the picture and the button take the focus; setTabOrder would
+  // leave the labels out, yet their place in the chain is part of the design.
+  title_ = new QLabel(this);
+  title_->setObjectName(QStringLiteral("Label1"));
+  title_->setTextFormat(Qt::PlainText);
+  title_->setGeometry(PixelRect(layout::kLabel1));
+  title_->setWordWrap(true);
+  title_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont bold = DesignFont(layout::kTitlePointSize);
+  bold.setBold(true);
+  title_->setFont(bold);
+
+  copyright_ = BoxedLabel("Label3", layout::kLabel3, this);
+
+  picture_ = SizedLabel("Picture1", layout::kPicture1, this);
+  picture_->setFocusPolicy(Qt::StrongFocus);
+
+  version_ = BoxedLabel("Label4", layout::kLabel4, this);
+
+  auto* ok = new QPushButton(FromUtf8(layout::kOkCaption), this);
+  ok->setObjectName(QStringLiteral("Command1"));
+  ok->setGeometry(PixelRect(layout::kCommand1));
+  ok->setDefault(true);  // Enter presses it wherever the focus is; QDialog maps Esc to reject
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  BoxedLabel("Label2", layout::kLabel2, this)->setText(FromUtf8(layout::kMailLabel));
+
+  mail_address_ = SizedLabel("LabelMailTo", layout::kLabelMailTo, this);
+  QPalette blue = mail_address_->palette();
+  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  mail_address_->setPalette(blue);
+  QFont underlined = font();
+  underlined.setUnderline(true);
+  mail_address_->setFont(underlined);
+  mail_address_->setCursor(Qt::PointingHandCursor);
+  mail_address_->setToolTip(FromUtf8(layout::kMailTip));
+  mail_address_->installEventFilter(this);
+
+  memory_ = SizedLabel("LabelMemory", layout::kLabelMemory, this);
+
+  // An etched groove: the two-pixel shadow is centred on the line's row and
+  // so takes the row above it too; the highlight covers the lower row,
+  // leaving one row of shadow above it.
+  const int row = Pixels(layout::kLineY);
+  AddLineStrip("Line1", row - layout::kShadowThickness / 2, layout::kShadowThickness, QPalette::Dark, this);
+  AddLineStrip("Line2", row, layout::kHighlightThickness, QPalette::Light, this);
+}
+
+void FormAbout::Load(const QWidget* owner, const zimrol::AboutFacts& facts, zimrol::PhysicalMemory& memory) {
+  const zimrol::AboutTexts texts = zimrol::MakeAboutTexts(facts, memory.TotalKilobytes());
+  setWindowTitle(FromUtf8(texts.caption));
+
+  if (owner != nullptr) {
+    const QSize icon(layout::kIconSize, layout::kIconSize);
+    picture_->setPixmap(owner->windowIcon().pixmap(icon, owner->devicePixelRatioF()));
+  }
+  picture_->adjustSize();
+
+  title_->setText(FromUtf8(texts.title));
+  title_->resize(title_->width(), title_->heightForWidth(title_->width()));
+  version_->setText(FromUtf8(texts.version_line));
+  copyright_->setText(FromUtf8(texts.copyright));
+  mail_address_->setText(FromUtf8(texts.mail_address));
+  mail_address_->adjustSize();
+  memory_->setText(FromUtf8(texts.memory_line));
+  memory_->adjustSize();
+}
+
+bool FormAbout::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != mail_address_ || event->type() != QEvent::MouseButtonPress) return QDialog::eventFilter(watched, event);
+  // The link answers the press of the left button, not its release; the
+  // other buttons do nothing.
+  if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) mail_.Open(mail_address_->text().toStdString());
+  return true;
+}
