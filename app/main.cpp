@@ -1,24 +1,42 @@
 #include <QApplication>
 
+#include <vector>
+
 #include "platform/app_metadata.h"
 #include "platform/decimal_separator.h"
+#include "platform/desktop_mail_link.h"
+#include "platform/qt_translation.h"
 #include "platform/system_clipboard.h"
+#include "platform/system_memory.h"
+#include "platform/window_system.h"
+#include "ui/about/about_opener.h"
+#include "ui/design.h"
 #include "ui/main/form_main_window.h"
 
-namespace {
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  QApplication::setApplicationName(FromUtf8(zimrol::metadata::kTitle));
-  QApplication::setApplicationVersion(FromUtf8(zimrol::metadata::kVersion));
+  // Qt's own -platform option, not one of ours: X11 keeps the window on top
+  // where Wayland cannot. Qt keeps argc and argv for the application's life.
+  std::vector<char*> arguments(argv, argv + argc);
+  char platform_option[] = "-platform";
+  char x11[] = "xcb";
+  if (zimrol::PreferX11(zimrol::CurrentSessionEnvironment())) {
+    arguments.push_back(platform_option);
+    arguments.push_back(x11);
+  }
+  int count = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
+
+  QApplication application(count, arguments.data());
+  QApplication::setApplicationName(zimrol::FromUtf8(zimrol::metadata::kTitle));
+  QApplication::setApplicationVersion(zimrol::FromUtf8(zimrol::metadata::kVersion));
   QApplication::setOrganizationName(QStringLiteral(ZIMROL_ORGANIZATION));
+  QApplication::setDesktopFileName(QStringLiteral("org.zimrol.Zimrol"));
+  zimrol::InstallRussianQtTexts(application);
 
   zimrol::SystemClipboard clipboard;
-  FormMainWindow window(clipboard, zimrol::LocaleDecimalSeparator());
+  zimrol::SystemMemory memory;
+  zimrol::DesktopMailLink mail;
+  FormMainWindow window(clipboard, zimrol::LocaleDecimalSeparator(), zimrol::MakeAboutOpener(memory, mail));
   window.Load();
   return QApplication::exec();
 }

@@ -1,0 +1,25 @@
+#include "platform/window_system.h"
+
+#include <cstdlib>
+
+namespace zimrol {
+
+namespace {
+
+std::string_view Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::string_view(value) : std::string_view();
+}
+
+}  // namespace
+
+SessionEnvironment CurrentSessionEnvironment() {
+  return {Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"), Variable("XDG_SESSION_TYPE")};
+}
+
+bool PreferX11(const SessionEnvironment& environment) {
+  const bool wayland = !environment.wayland_display.empty() || environment.session_type == "wayland";
+  return environment.qt_platform.empty() && wayland && !environment.display.empty();
+}
+
+}  // namespace zimrol

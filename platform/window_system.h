@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+namespace zimrol {
+
+// What decides the window system the program runs on.
+struct SessionEnvironment {
+  std::string_view qt_platform;      // QT_QPA_PLATFORM: the user's own choice
+  std::string_view display;          // DISPLAY: an X server, XWayland in a Wayland session
+  std::string_view wayland_display;  // WAYLAND_DISPLAY
+  std::string_view session_type;     // XDG_SESSION_TYPE
+};
+
+SessionEnvironment CurrentSessionEnvironment();
+
+// Wayland's core protocols have no way to keep a window above the others,
+// so in a Wayland session with XWayland at hand the program runs on X11,
+// unless the user chose a platform.
+bool PreferX11(const SessionEnvironment& environment);
+
+}  // namespace zimrol
