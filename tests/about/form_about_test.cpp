@@ -77,6 +77,7 @@ class FormAboutTest : public QObject {
     owner = std::make_unique<FormMainWindow>(clipboard, ".", zimrol::MakeAboutOpener(memory, mail));
     owner->Load();
     QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+    QTRY_VERIFY(!owner->windowIcon().isNull());  // it comes after the first frame
   }
   void cleanup() {
     about.reset();

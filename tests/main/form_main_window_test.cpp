@@ -57,6 +57,7 @@ class FormMainWindowTest : public QObject {
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QTRY_VERIFY(!window->windowIcon().isNull());  // set once the first frame is drawn
     const QIcon icon = window->windowIcon();
     for (const int size : {16, 32}) QCOMPARE(icon.pixmap(size).size(), QSize(size, size));
     QVERIFY(icon.availableSizes().contains(QSize(16, 16)));

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/app_metadata.h"
 #include "ui/design.h"
@@ -25,9 +26,11 @@ using zimrol::UnitIndex;
 using zimrol::FromUtf8;
 using zimrol::PixelRect;
 
+// The title bar and the task list pick from these; the desktop's menu and
+// docks take the installed icons instead.
 QIcon ProgramIcon() {
   QIcon icon;
-  for (const int size : {16, 32, 48, 256}) icon.addFile(QStringLiteral(":/icons/zimrol-%1.png").arg(size), QSize(size, size));
+  for (const int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/icons/zimrol-%1.png").arg(size), QSize(size, size));
   return icon;
 }
 
@@ -52,7 +55,6 @@ FormMainWindow::FormMainWindow(zimrol::Clipboard& clipboard, std::string decimal
       logic_(*this, clipboard, std::move(decimal_separator)),
       open_about_(std::move(open_about)) {
   setWindowTitle(FromUtf8(zimrol::metadata::kTitle));
-  setWindowIcon(ProgramIcon());
   setFixedSize(zimrol::layout::kClientWidth, zimrol::layout::kClientHeight);
   setFont(zimrol::DesignFont(zimrol::layout::kFontPointSize));
   BuildControls();
@@ -110,6 +112,15 @@ void FormMainWindow::SetTabOrder() {
     if (previous != nullptr) setTabOrder(previous, next);
     previous = next;
   }
+}
+
+void FormMainWindow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (icon_set_) return;
+  icon_set_ = true;
+  // Reading the icon loads Qt's image format plugins: some milliseconds
+  // that the first frame does not need, so it comes once that is drawn.
+  QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
 }
 
 bool FormMainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -38,11 +38,13 @@ class FormMainWindow : public QWidget, private zimrol::FormMainView {
   QRadioButton* option(zimrol::UnitIndex index) const { return options_[static_cast<std::size_t>(index)]; }
   ValueBox* box(zimrol::Box box) const { return boxes_[static_cast<std::size_t>(box)]; }
   QLabel* label(zimrol::Label label) const { return labels_[static_cast<std::size_t>(label)]; }
-  // The pop-up menu, made on its first opening.
+  // The pop-up menu, made on its first opening. The window icon likewise
+  // comes after the first frame.
   QMenu* popupMenu() const { return menu_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void BuildControls();
@@ -67,4 +69,5 @@ class FormMainWindow : public QWidget, private zimrol::FormMainView {
   std::array<ValueBox*, zimrol::kBoxCount> boxes_{};
   std::array<QLabel*, zimrol::kLabelCount> labels_{};
   QMenu* menu_ = nullptr;
+  bool icon_set_ = false;
 };
