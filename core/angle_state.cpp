@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/angle_constants.h"
-#include "core/dms_breakdown.h"
 #include "core/format_value.h"
 #include "core/number_patterns.h"
 #include "core/number_text.h"
@@ -27,6 +26,15 @@ bool Store(float& field, double value) {
 }  // namespace
 
 AngleState::AngleState(std::string decimal_separator) : decimal_separator_(std::move(decimal_separator)) {}
+
+const std::string& AngleState::label(Label which) const {
+  switch (which) {
+    case Label::Label1_2: return breakdown_.degrees_text;
+    case Label::Label3_2: return breakdown_.minutes_text;
+    case Label::Label4_2: return breakdown_.seconds_text;
+    default: return labels_[Slot(which)];
+  }
+}
 
 LabelSet AngleState::TakeWrittenLabels() { return std::exchange(written_, LabelSet{}); }
 
@@ -117,11 +125,8 @@ void AngleState::Show(Label which, float value, const NumberPattern& pattern) {
 }
 
 void AngleState::ShowBreakdown() {
-  DmsBreakdown breakdown = ShowDegMinSec(angle_.Degrees);
-  angle_.Dms = breakdown.Dms;
-  labels_[Slot(Label::Label1_2)] = std::move(breakdown.degrees_text);
-  labels_[Slot(Label::Label3_2)] = std::move(breakdown.minutes_text);
-  labels_[Slot(Label::Label4_2)] = std::move(breakdown.seconds_text);
+  ShowDegMinSec(angle_.Degrees, breakdown_);
+  angle_.Dms = breakdown_.Dms;
   written_.set(Slot(Label::Label1_2)).set(Slot(Label::Label3_2)).set(Slot(Label::Label4_2));
 }
 

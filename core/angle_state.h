@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/dms_breakdown.h"
 #include "core/number_pattern.h"
 #include "core/unit_index.h"
 
@@ -53,7 +54,7 @@ class AngleState {
   const Angle& angle() const { return angle_; }
   const std::string& decimal_separator() const { return decimal_separator_; }
   const std::string& text(Box box) const { return texts_[Slot(box)]; }
-  const std::string& label(Label which) const { return labels_[Slot(which)]; }
+  const std::string& label(Label which) const;
 
   // Records a box's new text; runs nothing. Its Change logic follows.
   void set_text(Box box, std::string_view text) { texts_[Slot(box)].assign(text); }
@@ -87,7 +88,10 @@ class AngleState {
   std::string decimal_separator_;
   Angle angle_;
   std::array<std::string, kBoxCount> texts_;
-  std::array<std::string, kLabelCount> labels_;
+  // Label1(0), Label1(1) and Label1(3); the row of degrees, minutes and
+  // seconds is the breakdown's texts.
+  std::array<std::string, kUnitCount> labels_;
+  DmsBreakdown breakdown_;
   LabelSet written_;
 };
 

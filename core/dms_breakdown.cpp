@@ -9,6 +9,12 @@
 namespace zimrol {
 
 DmsBreakdown ShowDegMinSec(float Degrees) {
+  DmsBreakdown result;
+  ShowDegMinSec(Degrees, result);
+  return result;
+}
+
+void ShowDegMinSec(float Degrees, DmsBreakdown& result) {
   // Every step below is exact in double precision: a float has 24
   // significant bits and each product with 60 adds at most 4, so the minutes
   // are truncated and the seconds rounded from the exact values. The
@@ -18,7 +24,6 @@ DmsBreakdown ShowDegMinSec(float Degrees) {
   const double minutes = std::trunc((degrees - whole) * kMinutesPerDegree);
   const double seconds = std::nearbyint(((degrees - whole) * kMinutesPerDegree - minutes) * kSecondsPerMinute);
 
-  DmsBreakdown result;
   auto& dms = result.Dms;
   dms = {static_cast<float>(whole), static_cast<float>(minutes), static_cast<float>(seconds)};
 
@@ -36,10 +41,11 @@ DmsBreakdown ShowDegMinSec(float Degrees) {
     dms[1] = 0.0f;
   }
 
-  result.degrees_text = FormatValue(std::fabs(dms[0]), negative ? kDmsNegativeDegreesPattern : kDmsDegreesPattern);
-  result.minutes_text = FormatValue(std::fabs(dms[1]), kDmsMinutesPattern);
-  result.seconds_text = FormatValue(std::fabs(dms[2]), kDmsSecondsPattern);
-  return result;
+  // Whole-number patterns: the decimal separator never shows.
+  FormatValueInto(result.degrees_text, std::fabs(dms[0]),
+                  negative ? kDmsNegativeDegreesPattern : kDmsDegreesPattern, ".");
+  FormatValueInto(result.minutes_text, std::fabs(dms[1]), kDmsMinutesPattern, ".");
+  FormatValueInto(result.seconds_text, std::fabs(dms[2]), kDmsSecondsPattern, ".");
 }
 
 }  // namespace zimrol

@@ -21,4 +21,8 @@ struct DmsBreakdown {
 // as not negative.
 DmsBreakdown ShowDegMinSec(float Degrees);
 
+// The same into an existing breakdown, reusing its texts' storage: what
+// every keystroke renders with.
+void ShowDegMinSec(float Degrees, DmsBreakdown& into);
+
 }  // namespace zimrol

@@ -23,23 +23,23 @@ constexpr Wide Pow10(int n) {
   return p;
 }
 
-Decimal FromInteger(std::uint64_t whole) {
-  Decimal decimal;
-  if (whole == 0) return decimal;
+// The generators below fill the caller's Decimal in place: it is returned
+// without a copy, which would stall on the digits just written byte by byte.
+
+void FromInteger(std::uint64_t whole, Decimal& decimal) {
+  if (whole == 0) return;
   const auto written = std::to_chars(decimal.digits.data(), decimal.digits.data() + decimal.digits.size(), whole);
   decimal.count = static_cast<int>(written.ptr - decimal.digits.data());
   decimal.exponent = decimal.count - 1;
   decimal.DropTrailingZeros();
-  return decimal;
 }
 
 // Reads the digits off to_chars' scientific form "d.ddd...e+XX".
 template <class Number>
-Decimal FromToChars(Number magnitude, int significant) {
+void FromToChars(Number magnitude, int significant, Decimal& decimal) {
   std::array<char, 32> text{};
   const auto written = std::to_chars(text.data(), text.data() + text.size(), magnitude,
                                      std::chars_format::scientific, significant - 1);
-  Decimal decimal;
   decimal.digits[0] = text[0];
   std::memcpy(decimal.digits.data() + 1, text.data() + 2, static_cast<std::size_t>(significant - 1));
   decimal.count = text[0] == '0' ? 0 : significant;
@@ -47,7 +47,11 @@ Decimal FromToChars(Number magnitude, int significant) {
   if (*exponent == '+') ++exponent;
   std::from_chars(exponent, written.ptr, decimal.exponent);
   decimal.DropTrailingZeros();
-  return decimal;
+}
+
+// `count` decimal digits of value, the last one at out[count - 1].
+void WriteDigits(char* out, std::uint32_t value, int count) {
+  for (int i = count - 1; i >= 0; --i, value /= 10) out[i] = static_cast<char>('0' + value % 10);
 }
 
 // mantissa * 2^binary_exponent * 10^decimal_shift, truncated, and whether
@@ -80,15 +84,8 @@ Scaled Scale(std::uint32_t mantissa, int binary_exponent, int decimal_shift) {
   return {static_cast<std::uint64_t>(quotient), order};
 }
 
-}  // namespace
-
-Decimal SignificantDigits(float magnitude) {
-  // Whole numbers of up to seven digits are their own rounding.
-  if (magnitude < 1e7f && magnitude == std::trunc(magnitude)) return FromInteger(static_cast<std::uint64_t>(magnitude));
-  // Below 1e-12 the scaling below would not fit 128 bits; such angles are
-  // rare and render as zero under every pattern of this program.
-  if (magnitude < 1e-12f) return FromToChars(magnitude, kFloatDigits);
-
+// Seven digits of a normal float by exact integer arithmetic.
+void FromExactScaling(float magnitude, Decimal& decimal) {
   // A normal float is mantissa * 2^exponent with a 24-bit mantissa.
   const auto bits = std::bit_cast<std::uint32_t>(magnitude);
   const std::uint32_t mantissa = (bits & 0x7fffffu) | 0x800000u;
@@ -102,25 +99,45 @@ Decimal SignificantDigits(float magnitude) {
     decimal_exponent += scaled.truncated >= kSevenDigitsEnd ? 1 : -1;
     scaled = Scale(mantissa, exponent, kFloatDigits - 1 - decimal_exponent);
   }
-  std::uint64_t digits = scaled.truncated;
+  auto digits = static_cast<std::uint32_t>(scaled.truncated);
   if (scaled.half_order > 0 || (scaled.half_order == 0 && (digits & 1) != 0)) ++digits;
   if (digits == kSevenDigitsEnd) {  // 9999999.5 and up became 10000000
-    digits = kSevenDigitsMin;
+    digits = static_cast<std::uint32_t>(kSevenDigitsMin);
     ++decimal_exponent;
   }
-  Decimal decimal;
-  for (int i = kFloatDigits - 1; i >= 0; --i, digits /= 10) {
-    decimal.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + digits % 10);
-  }
+  // Two halves, so that the divisions do not wait on one another.
+  WriteDigits(decimal.digits.data(), digits / 10000, 3);
+  WriteDigits(decimal.digits.data() + 3, digits % 10000, 4);
   decimal.count = kFloatDigits;
   decimal.exponent = decimal_exponent;
   decimal.DropTrailingZeros();
+}
+
+}  // namespace
+
+Decimal SignificantDigits(float magnitude) {
+  Decimal decimal;
+  if (magnitude < 1e7f && magnitude == std::trunc(magnitude)) {
+    // Whole numbers of up to seven digits are their own rounding.
+    FromInteger(static_cast<std::uint64_t>(magnitude), decimal);
+  } else if (magnitude < 1e-12f) {
+    // Here the exact scaling would not fit 128 bits; such angles are rare
+    // and render as zero under every pattern of this program.
+    FromToChars(magnitude, kFloatDigits, decimal);
+  } else {
+    FromExactScaling(magnitude, decimal);
+  }
   return decimal;
 }
 
 Decimal SignificantDigits(double magnitude) {
-  if (magnitude < 1e15 && magnitude == std::trunc(magnitude)) return FromInteger(static_cast<std::uint64_t>(magnitude));
-  return FromToChars(magnitude, kDoubleDigits);
+  Decimal decimal;
+  if (magnitude < 1e15 && magnitude == std::trunc(magnitude)) {
+    FromInteger(static_cast<std::uint64_t>(magnitude), decimal);
+  } else {
+    FromToChars(magnitude, kDoubleDigits, decimal);
+  }
+  return decimal;
 }
 
 }  // namespace zimrol
