@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/angle_constants.h"
+#include "core/angle_conversions.h"
 #include "core/format_value.h"
 #include "core/number_patterns.h"
 #include "core/number_text.h"
@@ -14,8 +15,7 @@ namespace zimrol {
 namespace {
 
 // Stores a result rounded to float; false, leaving the field alone, when it
-// lies beyond the float range. Every formula feeding this is evaluated in
-// double precision, left to right, from the stored floats.
+// lies beyond the float range.
 bool Store(float& field, double value) {
   const std::optional<float> single = ToSingle(value);
   if (!single) return false;
@@ -72,20 +72,20 @@ Recalc AngleState::ConvertFrom(UnitIndex Index) {
 
 Recalc AngleState::ConvertFromRadians() {
   Angle& a = angle_;
-  if (!Store(a.Degrees, a.Radians / kPi * kDegreesPerHalfTurn)) return Recalc::Overflow;
+  if (!Store(a.Degrees, DegreesFromRadians(a.Radians))) return Recalc::Overflow;
   Show(Label::Label1_1, a.Degrees, kDegreesPattern);
   ShowBreakdown();
-  if (!Store(a.Grads, a.Degrees * kGradsPerRightAngle / kDegreesPerRightAngle)) return Recalc::Overflow;
+  if (!Store(a.Grads, GradsFromDegrees(a.Degrees))) return Recalc::Overflow;
   Show(Label::Label1_3, a.Grads, kGradsPattern);
   return Recalc::Done;
 }
 
 Recalc AngleState::ConvertFromDegrees() {
   Angle& a = angle_;
-  if (!Store(a.Radians, a.Degrees / kDegreesPerHalfTurn * kPi)) return Recalc::Overflow;
+  if (!Store(a.Radians, RadiansFromDegrees(a.Degrees))) return Recalc::Overflow;
   Show(Label::Label1_0, a.Radians, kRadiansPattern);
   ShowBreakdown();
-  if (!Store(a.Grads, a.Degrees * kGradsPerRightAngle / kDegreesPerRightAngle)) return Recalc::Overflow;
+  if (!Store(a.Grads, GradsFromDegrees(a.Degrees))) return Recalc::Overflow;
   Show(Label::Label1_3, a.Grads, kGradsPattern);
   return Recalc::Done;
 }
@@ -94,24 +94,23 @@ Recalc AngleState::ConvertFromDms() {
   Angle& a = angle_;
   // The sign belongs to the degrees box's text, not to the numbers read:
   // "-" alone, or "-0" with minutes, is a negative angle.
-  const std::string& degrees_text = text(Box::Text1_2);
-  const bool negative = !degrees_text.empty() && degrees_text.front() == '-';
+  const bool negative = BeginsWithMinus(text(Box::Text1_2));
   const double magnitude = (std::fabs(a.Dms[0]) + std::fabs(a.Dms[1]) / kMinutesPerDegree) +
                            std::fabs(a.Dms[2]) / kSecondsPerMinute / kMinutesPerDegree;
   if (!Store(a.Degrees, negative ? -magnitude : magnitude)) return Recalc::Overflow;
   Show(Label::Label1_1, a.Degrees, kDegreesPattern);
-  if (!Store(a.Radians, a.Degrees / kDegreesPerHalfTurn * kPi)) return Recalc::Overflow;
+  if (!Store(a.Radians, RadiansFromDegrees(a.Degrees))) return Recalc::Overflow;
   Show(Label::Label1_0, a.Radians, kBareRadiansPattern);
-  if (!Store(a.Grads, a.Degrees * kGradsPerRightAngle / kDegreesPerRightAngle)) return Recalc::Overflow;
+  if (!Store(a.Grads, GradsFromDegrees(a.Degrees))) return Recalc::Overflow;
   Show(Label::Label1_3, a.Grads, kGradsPattern);
   return Recalc::Done;
 }
 
 Recalc AngleState::ConvertFromGrads() {
   Angle& a = angle_;
-  if (!Store(a.Degrees, a.Grads / kGradsPerRightAngle * kDegreesPerRightAngle)) return Recalc::Overflow;
+  if (!Store(a.Degrees, DegreesFromGrads(a.Grads))) return Recalc::Overflow;
   Show(Label::Label1_1, a.Degrees, kDegreesPattern);
-  if (!Store(a.Radians, a.Degrees / kDegreesPerHalfTurn * kPi)) return Recalc::Overflow;
+  if (!Store(a.Radians, RadiansFromDegrees(a.Degrees))) return Recalc::Overflow;
   Show(Label::Label1_0, a.Radians, kRadiansPattern);
   ShowBreakdown();
   return Recalc::Done;

@@ -112,7 +112,7 @@ void Format(std::string& out, Number value, const NumberPattern& pattern, std::s
 
 std::string FormatValue(float value, const NumberPattern& pattern, std::string_view decimal_separator) {
   std::string text;
-  FormatValueInto(text, value, pattern, decimal_separator);
+  Format(text, value, pattern, decimal_separator);
   return text;
 }
 

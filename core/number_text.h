@@ -16,6 +16,10 @@ namespace zimrol {
 // zero of their sign. Costs one pass over the digits.
 double ReadNumber(std::string_view text);
 
+// Whether the text's first character is "-": what makes a degrees,
+// minutes and seconds entry negative, and what the minus key tests.
+constexpr bool BeginsWithMinus(std::string_view text) { return !text.empty() && text.front() == '-'; }
+
 // The float nearest to the value, ties to even; tiny values become
 // subnormals or zero. Nothing when the value does not round to a finite float
 // (an overflow, which callers report) or is not a number.

@@ -63,23 +63,19 @@ struct Scaled {
 
 Scaled Scale(std::uint32_t mantissa, int binary_exponent, int decimal_shift) {
   Wide numerator = mantissa;
+  if (decimal_shift >= 0) numerator *= Pow10(decimal_shift);
+  if (binary_exponent >= 0) numerator <<= binary_exponent;
+  const int shift = binary_exponent < 0 ? -binary_exponent : 0;
   Wide quotient = 0;
-  Wide twice_rest = 0;
   Wide denominator = 0;
-  if (decimal_shift >= 0 && binary_exponent < 0) {  // most angles: a power of two divides
-    numerator *= Pow10(decimal_shift);
-    const int shift = -binary_exponent;
+  if (decimal_shift >= 0) {  // most angles: only a power of two divides
     quotient = numerator >> shift;
-    twice_rest = (numerator - (quotient << shift)) << 1;
     denominator = Wide{1} << shift;
   } else {
-    if (decimal_shift >= 0) numerator *= Pow10(decimal_shift);
-    if (binary_exponent >= 0) numerator <<= binary_exponent;
-    denominator = decimal_shift >= 0 ? Wide{1} : Pow10(-decimal_shift);
-    if (binary_exponent < 0) denominator <<= -binary_exponent;
+    denominator = Pow10(-decimal_shift) << shift;
     quotient = numerator / denominator;
-    twice_rest = (numerator - quotient * denominator) << 1;
   }
+  const Wide twice_rest = (numerator - quotient * denominator) << 1;
   const int order = twice_rest < denominator ? -1 : twice_rest == denominator ? 0 : 1;
   return {static_cast<std::uint64_t>(quotient), order};
 }

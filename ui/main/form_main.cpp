@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/number_text.h"
 #include "platform/clipboard.h"
 #include "ui/main/copy_text.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr Label kAllLabels[] = {Label::Label1_0, Label::Label1_1, Label::Label1_2,
                                 Label::Label1_3, Label::Label3_2, Label::Label4_2};
-
-bool BeginsWithMinus(const std::string& text) { return !text.empty() && text.front() == '-'; }
 
 }  // namespace
 
