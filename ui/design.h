@@ -23,6 +23,12 @@ inline QRect PixelRect(layout::Rect twips) {
   return {px.left, px.top, px.width, px.height};
 }
 
+// A fixed window with minimise and close buttons, above all others.
+inline Qt::WindowFlags MainWindowFlags() {
+  return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
+}
+
 // Liberation Sans, or the default sans face where it is missing.
 inline QFont DesignFont(double points) {
   QFont font(FromUtf8(layout::kFontFamily));

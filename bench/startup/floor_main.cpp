@@ -1,7 +1,8 @@
 // The least a Qt Widgets program has to do to put Zimrol's first frame on
 // the screen: the same window, flags, font, title and controls, in the same
-// places and with the same texts, and nothing behind them. Zimrol's start-up
-// time and peak memory are measured against this program's.
+// places (read from the window's own layout) and with the same texts, and
+// nothing behind them. Zimrol's start-up time and peak memory are measured
+// against this program's.
 //
 // Left out on purpose: the window icon (the first frame paints no icon; it
 // is a property the desktop reads for the title bar and the task list), the
@@ -9,7 +10,6 @@
 // connection, since none of them changes a pixel of the first frame.
 
 #include <QApplication>
-#include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,69 +20,40 @@
 
 #include <array>
 
-namespace {
+#include "ui/design.h"
+#include "ui/main/window_layout.h"
 
-struct Place {
-  int x;
-  int y;
-  int width;
-  int height;
-};
-
-constexpr std::array<Place, 4> kOptionPlaces = {{
-    {4, 8, 109, 17},
-    {4, 32, 109, 17},
-    {4, 56, 109, 17},
-    {4, 80, 109, 17},
-}};
-
-// Boxes and labels share their places; the first box is shown over a hidden
-// label, the other five boxes are hidden under their labels.
-constexpr std::array<Place, 6> kValuePlaces = {{
-    {120, 8, 117, 19},
-    {120, 32, 117, 19},
-    {120, 56, 37, 19},
-    {120, 80, 117, 19},
-    {160, 56, 37, 19},
-    {200, 56, 37, 19},
-}};
-
-QRect ToRect(const Place& p) { return {p.x, p.y, p.width, p.height}; }
-
-}  // namespace
+namespace layout = zimrol::layout;
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
 
-  QWidget window(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+  QWidget window(nullptr, zimrol::MainWindowFlags());
   window.setWindowTitle(QStringLiteral("Зимрол"));
-  window.setFixedSize(243, 106);
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(8.25);
-  window.setFont(font);
+  window.setFixedSize(layout::kClientWidth, layout::kClientHeight);
+  window.setFont(zimrol::DesignFont(layout::kFontPointSize));
 
-  const std::array<QString, 4> captions = {QStringLiteral("Радиан"), QStringLiteral("Градус"),
-                                           QStringLiteral("Градус/мин/сек"), QStringLiteral("Град")};
-  for (std::size_t i = 0; i < captions.size(); ++i) {
-    auto* option = new QRadioButton(captions[i], &window);
-    option->setGeometry(ToRect(kOptionPlaces[i]));
+  for (std::size_t i = 0; i < layout::kOptions.size(); ++i) {
+    auto* option = new QRadioButton(zimrol::FromUtf8(layout::kOptionCaptions[i]), &window);
+    option->setGeometry(zimrol::PixelRect(layout::kOptions[i]));
     if (i == 0) option->setChecked(true);
   }
 
-  // What the labels read while the radian box is empty.
-  const std::array<QString, 6> texts = {QString(),          QStringLiteral("0.0°"), QStringLiteral("0°"),
-                                        QStringLiteral("0.0 град"), QStringLiteral("0'"), QStringLiteral("0''")};
+  // What the labels read while the radian box is empty; the first box is
+  // shown over a hidden label, the other five are hidden under theirs.
+  const std::array<QString, zimrol::kLabelCount> texts = {
+      QString(), QStringLiteral("0.0°"), QStringLiteral("0°"), QStringLiteral("0.0 град"),
+      QStringLiteral("0'"), QStringLiteral("0''")};
   QLineEdit* first_box = nullptr;
-  for (std::size_t i = 0; i < kValuePlaces.size(); ++i) {
+  for (std::size_t i = 0; i < layout::kBoxes.size(); ++i) {
+    const QRect place = zimrol::PixelRect(layout::kBoxes[i]);
     auto* box = new QLineEdit(&window);
-    box->setGeometry(ToRect(kValuePlaces[i]));
+    box->setGeometry(place);
     box->setVisible(i == 0);
     if (i == 0) first_box = box;
 
     auto* label = new QLabel(texts[i], &window);
-    label->setGeometry(ToRect(kValuePlaces[i]));
+    label->setGeometry(place);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

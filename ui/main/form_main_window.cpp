@@ -4,8 +4,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -49,9 +49,7 @@ constexpr char kUnitProperty[] = "zimrolUnit";
 }  // namespace
 
 FormMainWindow::FormMainWindow(zimrol::Clipboard& clipboard, std::string decimal_separator, AboutOpener open_about)
-    : QWidget(nullptr,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+    : QWidget(nullptr, zimrol::MainWindowFlags()),
       logic_(*this, clipboard, std::move(decimal_separator)),
       open_about_(std::move(open_about)) {
   setWindowTitle(FromUtf8(zimrol::metadata::kTitle));
@@ -182,9 +180,13 @@ void FormMainWindow::PutCaretAtEnd(Box box) {
 
 void FormMainWindow::MarkOutOfRange(Box box, bool marked) {
   ValueBox* edit = this->box(box);
-  QPalette palette = edit->palette();
-  palette.setColor(QPalette::Text, marked ? QColor(Qt::red) : this->palette().color(QPalette::Text));
-  edit->setPalette(palette);
+  if (marked) {
+    QPalette red = edit->palette();
+    red.setColor(QPalette::Text, Qt::red);
+    edit->setPalette(red);
+  } else {
+    edit->setPalette(QPalette());  // the window's own again
+  }
   const QString tip = marked ? FromUtf8(zimrol::layout::kOutOfRangeTip) : QString();
   edit->setToolTip(tip);
   edit->setAccessibleDescription(tip);
@@ -202,13 +204,13 @@ void FormMainWindow::SetLabelVisible(Label label, bool visible) { this->label(la
 void FormMainWindow::ShowPopupMenu() {
   if (menu_ == nullptr) {
     menu_ = new QMenu(this);
-    QAction* copy = menu_->addAction(QStringLiteral("Копировать"));
+    QAction* copy = menu_->addAction(FromUtf8(zimrol::layout::kMenuCopy));
     QFont bold = copy->font();
     bold.setBold(true);
     copy->setFont(bold);
     menu_->setDefaultAction(copy);
     menu_->addSeparator();
-    QAction* about = menu_->addAction(QStringLiteral("О Программе..."));
+    QAction* about = menu_->addAction(FromUtf8(zimrol::layout::kMenuAbout));
     connect(copy, &QAction::triggered, this, [this] { logic_.MnuEditCopyClick(); });
     connect(about, &QAction::triggered, this, [this] { logic_.MnuEditAboutClick(); });
   }

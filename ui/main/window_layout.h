@@ -75,6 +75,10 @@ inline constexpr std::array<TabStop, 10> kTabOrder = {{
 inline constexpr std::string_view kFontFamily = "Liberation Sans";
 inline constexpr double kFontPointSize = 8.25;
 
+// The pop-up menu of a unit: the first item is its default.
+inline constexpr std::string_view kMenuCopy = "Копировать";
+inline constexpr std::string_view kMenuAbout = "О Программе...";
+
 inline constexpr std::string_view kOutOfRangeTip = "Число вне допустимого диапазона";
 
 }  // namespace zimrol::layout
