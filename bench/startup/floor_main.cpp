@@ -20,6 +20,7 @@
 
 #include <array>
 
+#include "platform/app_metadata.h"
 #include "ui/design.h"
 #include "ui/main/window_layout.h"
 
@@ -29,7 +30,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
 
   QWidget window(nullptr, zimrol::MainWindowFlags());
-  window.setWindowTitle(QStringLiteral("Зимрол"));
+  window.setWindowTitle(zimrol::FromUtf8(zimrol::metadata::kTitle));
   window.setFixedSize(layout::kClientWidth, layout::kClientHeight);
   window.setFont(zimrol::DesignFont(layout::kFontPointSize));
 
