@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <thread>
@@ -15,17 +17,17 @@
 namespace zimrol {
 namespace {
 
-// The digits as to_chars' correctly rounded scientific form gives them,
+// The digits as the C library's correctly rounded printf gives them,
 // trailing zeros dropped: "1.500000e-08" -> "15" and -8.
-std::string Expected(float magnitude, int& exponent) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 6);
+std::string Expected(double magnitude, int significant, int& exponent) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*e", significant - 1, magnitude);
+  const char* const e = std::strchr(text, 'e');
   std::string digits;
-  const char* p = text;
-  for (; *p != 'e'; ++p) {
+  for (const char* p = text; p < e; ++p) {
     if (*p != '.') digits += *p;
   }
-  std::from_chars(p + (p[1] == '+' ? 2 : 1), written.ptr, exponent);
+  exponent = std::atoi(e + 1);
   digits.erase(digits.find_last_not_of('0') + 1);
   return digits;
 }
@@ -34,14 +36,15 @@ std::string Held(const Decimal& decimal) {
   return std::string(decimal.digits.data(), static_cast<std::size_t>(decimal.count));
 }
 
-bool Agrees(float magnitude) {
+template <class Number>
+bool Agrees(Number magnitude, int significant) {
   int exponent = 0;
-  const std::string expected = Expected(magnitude, exponent);
+  const std::string expected = Expected(magnitude, significant, exponent);
   const Decimal actual = SignificantDigits(magnitude);
   return Held(actual) == expected && (expected.empty() || actual.exponent == exponent);
 }
 
-TEST(SignificantDigits, AgreesWithToCharsOnChosenFloats) {
+TEST(SignificantDigits, AgreesWithPrintfOnChosenFloats) {
   const float cases[] = {
       0.0f, 1.0f, 0.1f, 57.29578f, 123456792.0f, 9999999.0f, 10000000.0f, 16777216.0f, 16777217.0f,
       4194304.5f,                          // a tie at the seventh digit, to even
@@ -52,7 +55,7 @@ TEST(SignificantDigits, AgreesWithToCharsOnChosenFloats) {
   for (const float value : cases) {
     SCOPED_TRACE(::testing::Message() << value);
     int exponent = 0;
-    const std::string expected = Expected(value, exponent);
+    const std::string expected = Expected(value, 7, exponent);
     const Decimal actual = SignificantDigits(value);
     EXPECT_EQ(Held(actual), expected);
     if (!expected.empty()) {
@@ -61,9 +64,18 @@ TEST(SignificantDigits, AgreesWithToCharsOnChosenFloats) {
   }
 }
 
+TEST(SignificantDigits, AgreesWithPrintfOnChosenDoubles) {
+  const double cases[] = {0.0, 1.0, 1048575.9, 2097152.0, 24680656.0, 1073741824.0, 0.1, 999999999999999.5,
+                          1e15, 123456789012345678.0, std::numeric_limits<double>::max()};
+  for (const double value : cases) {
+    SCOPED_TRACE(::testing::Message() << value);
+    EXPECT_TRUE(Agrees(value, 15));
+  }
+}
+
 // Every positive finite float, on all cores. Takes minutes, so it runs on
 // demand: core_tests --gtest_also_run_disabled_tests --gtest_filter='*EveryFloat*'
-TEST(SignificantDigits, DISABLED_AgreesWithToCharsOnEveryFloat) {
+TEST(SignificantDigits, DISABLED_AgreesWithPrintfOnEveryFloat) {
   constexpr std::uint32_t kEnd = 0x7f800000u;  // +infinity
   const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   std::atomic<std::uint64_t> mismatches{0};
@@ -72,7 +84,7 @@ TEST(SignificantDigits, DISABLED_AgreesWithToCharsOnEveryFloat) {
   for (unsigned t = 0; t < threads; ++t) {
     workers.emplace_back([&, t] {
       for (std::uint32_t bits = t; bits < kEnd; bits += threads) {
-        if (!Agrees(std::bit_cast<float>(bits))) {
+        if (!Agrees(std::bit_cast<float>(bits), 7)) {
           ++mismatches;
           std::uint32_t seen = first_mismatch.load();
           while (bits < seen && !first_mismatch.compare_exchange_weak(seen, bits)) {
