@@ -8,9 +8,9 @@
 #include "platform/qt_translation.h"
 #include "platform/system_clipboard.h"
 #include "platform/system_memory.h"
+#include "platform/utf8.h"
 #include "platform/window_system.h"
 #include "ui/about/about_opener.h"
-#include "ui/design.h"
 #include "ui/main/form_main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -29,14 +29,14 @@ int main(int argc, char* argv[]) {
   QApplication application(count, arguments.data());
   QApplication::setApplicationName(zimrol::FromUtf8(zimrol::metadata::kTitle));
   QApplication::setApplicationVersion(zimrol::FromUtf8(zimrol::metadata::kVersion));
-  QApplication::setOrganizationName(QStringLiteral(ZIMROL_ORGANIZATION));
-  QApplication::setDesktopFileName(QStringLiteral("org.zimrol.Zimrol"));
+  QApplication::setOrganizationName(zimrol::FromUtf8(zimrol::metadata::kOrganization));
+  QApplication::setDesktopFileName(zimrol::FromUtf8(zimrol::metadata::kAppId));
   zimrol::InstallRussianQtTexts(application);
 
   zimrol::SystemClipboard clipboard;
   zimrol::SystemMemory memory;
   zimrol::DesktopMailLink mail;
-  FormMainWindow window(clipboard, zimrol::LocaleDecimalSeparator(), zimrol::MakeAboutOpener(memory, mail));
+  zimrol::FormMainWindow window(clipboard, zimrol::LocaleDecimalSeparator(), zimrol::MakeAboutOpener(memory, mail));
   window.Load();
   return QApplication::exec();
 }

@@ -45,12 +45,12 @@ BENCHMARK(BM_FormatValue);
 void BM_Keystroke(benchmark::State& state) {
   const auto unit = static_cast<UnitIndex>(state.range(0));
   AngleState angle(",");
-  const Box box = Text1(unit);
+  const Place place = PlaceOf(unit);
   const std::array<std::string, 2> texts = {"12.3456", "12.34567"};
   std::size_t i = 0;
   for (auto _ : state) {
-    angle.set_text(box, texts[i++ & 1]);
-    Recalc result = angle.Text1Change(unit);
+    angle.set_text(place, texts[i++ & 1]);
+    Recalc result = angle.Change(place);
     benchmark::DoNotOptimize(result);
     benchmark::DoNotOptimize(angle.TakeWrittenLabels());
   }

@@ -7,27 +7,23 @@
 #include <string>
 
 #include "platform/clipboard.h"
-#include "ui/main/form_main.h"
-#include "ui/main/form_main_view.h"
+#include "ui/main/logic/form_main.h"
+#include "ui/main/logic/form_main_view.h"
 
 namespace zimrol {
 namespace {
 
-// Widgets that do nothing but what the logic needs back: a set text runs
-// the Change logic, as the real boxes do.
+// Widgets that do nothing.
 class NullView final : public FormMainView {
  public:
-  FormMain* form = nullptr;
   void ShowTopmost() override {}
-  bool OptionValue(UnitIndex index) const override { return index == Radian; }
-  void SetBoxText(Box box, std::string_view text) override { form->Change(box, text); }
-  void SetBoxVisible(Box, bool) override {}
-  bool BoxVisible(Box box) const override { return box == Box::Text1_0; }
-  void FocusBox(Box) override {}
-  void PutCaretAtEnd(Box) override {}
-  void MarkOutOfRange(Box, bool) override {}
-  void SetLabelText(Label, std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
-  void SetLabelVisible(Label, bool) override {}
+  void SetBoxText(Place, std::string_view) override {}
+  void SetBoxVisible(Place, bool) override {}
+  void FocusBox(Place) override {}
+  void PutCaretAtEnd(Place) override {}
+  void MarkOutOfRange(Place, bool) override {}
+  void SetLabelText(Place, std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
+  void SetLabelVisible(Place, bool) override {}
   void ShowPopupMenu() override {}
   void ShowAbout() override {}
 };
@@ -55,9 +51,8 @@ void Paste(benchmark::State& state, const std::string& text) {
   NullView view;
   NullClipboard clipboard;
   FormMain form(view, clipboard, ".");
-  view.form = &form;
   form.Load();
-  for (auto _ : state) form.Change(Box::Text1_0, text);
+  for (auto _ : state) form.TextEdited(Place::Radians, text);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
   state.SetComplexityN(static_cast<std::int64_t>(text.size()));
 }

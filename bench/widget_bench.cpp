@@ -40,14 +40,14 @@ BENCHMARK(BM_LineEditFloor);
 
 void BM_WidgetKeystroke(benchmark::State& state) {
   zimrol::SystemClipboard clipboard;
-  FormMainWindow window(clipboard, ".");
+  zimrol::FormMainWindow window(clipboard, ".");
   window.Load();
-  ValueBox* box = window.box(zimrol::Box::Text1_0);
+  zimrol::ValueBox* box = window.box(zimrol::Place::Radians);
   QTest::keyClicks(box, "0.78");
   TypeAndErase(state, box);
   // The labels followed every keystroke: the last one typed or erased.
   const QString expected = box->text() == QStringLiteral("0.78") ? QStringLiteral("44.69071°") : QStringLiteral("44.748°");
-  if (window.label(zimrol::Label::Label1_1)->text() != expected) state.SkipWithError("labels did not follow");
+  if (window.label(zimrol::Place::Degrees)->text() != expected) state.SkipWithError("labels did not follow");
 }
 BENCHMARK(BM_WidgetKeystroke);
 

@@ -25,68 +25,66 @@ bool Store(float& field, double value) {
 
 }  // namespace
 
-AngleState::AngleState(std::string decimal_separator) : decimal_separator_(std::move(decimal_separator)) {}
+// No pattern holds a comma, so a comma separator turned into a point once
+// here gives the texts that rendering with the comma and then replacing it
+// would give at every keystroke.
+AngleState::AngleState(std::string_view decimal_separator)
+    : decimal_separator_(CommaToDot(std::string(decimal_separator))) {}
 
-const std::string& AngleState::label(Label which) const {
-  switch (which) {
-    case Label::Label1_2: return breakdown_.degrees_text;
-    case Label::Label3_2: return breakdown_.minutes_text;
-    case Label::Label4_2: return breakdown_.seconds_text;
-    default: return labels_[Slot(which)];
+const std::string& AngleState::label(Place place) const {
+  switch (place) {
+    case Place::WholeDegrees: return breakdown_.degrees_text;
+    case Place::Minutes: return breakdown_.minutes_text;
+    case Place::Seconds: return breakdown_.seconds_text;
+    default: return labels_[Slot(place)];
   }
 }
 
-LabelSet AngleState::TakeWrittenLabels() { return std::exchange(written_, LabelSet{}); }
+PlaceSet AngleState::TakeWrittenLabels() { return std::exchange(written_, PlaceSet{}); }
 
-Recalc AngleState::ReadInto(float& field, Box box) {
-  return Store(field, ReadNumber(text(box))) ? Recalc::Done : Recalc::Overflow;
-}
-
-Recalc AngleState::Text1Change(UnitIndex Index) {
-  if (IsUnit(Index)) {
-    float* const fields[kUnitCount] = {&angle_.Radians, &angle_.Degrees, &angle_.Dms[0], &angle_.Grads};
-    if (ReadInto(*fields[Index], Text1(Index)) == Recalc::Overflow) return Recalc::Overflow;
+float& AngleState::FieldOf(Place place) {
+  switch (place) {
+    case Place::Radians: return angle_.radians;
+    case Place::Degrees: return angle_.degrees;
+    case Place::WholeDegrees: return angle_.dms[0];
+    case Place::Minutes: return angle_.dms[1];
+    case Place::Seconds: return angle_.dms[2];
+    case Place::Grads: break;
   }
-  return ConvertFrom(Index);
+  return angle_.grads;
 }
 
-Recalc AngleState::Text3Change(UnitIndex Index) {
-  if (Index == DegMinSec && ReadInto(angle_.Dms[1], Box::Text3_2) == Recalc::Overflow) return Recalc::Overflow;
-  return ConvertFrom(Index);
+Recalc AngleState::Change(Place place) {
+  if (!Store(FieldOf(place), ReadNumber(text(place)))) return Recalc::Overflow;
+  return ConvertFrom(UnitOf(place));
 }
 
-Recalc AngleState::Text4Change(UnitIndex Index) {
-  if (Index == DegMinSec && ReadInto(angle_.Dms[2], Box::Text4_2) == Recalc::Overflow) return Recalc::Overflow;
-  return ConvertFrom(Index);
-}
-
-Recalc AngleState::ConvertFrom(UnitIndex Index) {
-  switch (Index) {
+Recalc AngleState::ConvertFrom(UnitIndex unit) {
+  switch (unit) {
     case Radian: return ConvertFromRadians();
     case Degree: return ConvertFromDegrees();
     case DegMinSec: return ConvertFromDms();
-    case Grad: return ConvertFromGrads();
-    default: return Recalc::Done;
+    default: return ConvertFromGrads();
   }
 }
 
 Recalc AngleState::ConvertFromRadians() {
   Angle& a = angle_;
-  if (!Store(a.Degrees, DegreesFromRadians(a.Radians))) return Recalc::Overflow;
-  Show(Label::Label1_1, a.Degrees, kDegreesPattern);
+  if (!Store(a.degrees, DegreesFromRadians(a.radians))) return Recalc::Overflow;
+  Show(Place::Degrees, a.degrees, kDegreesPattern);
   ShowBreakdown();
-  if (!Store(a.Grads, GradsFromDegrees(a.Degrees))) return Recalc::Overflow;
-  Show(Label::Label1_3, a.Grads, kGradsPattern);
+  if (!Store(a.grads, GradsFromDegrees(a.degrees))) return Recalc::Overflow;
+  Show(Place::Grads, a.grads, kGradsPattern);
   return Recalc::Done;
 }
 
 Recalc AngleState::ConvertFromDegrees() {
   Angle& a = angle_;
-  if (!Store(a.Radians, RadiansFromDegrees(a.Degrees))) return Recalc::Overflow;
-  Show(Label::Label1_0, a.Radians, kRadiansPattern);
+  if (!Store(a.radians, RadiansFromDegrees(a.degrees))) return Recalc::Overflow;
+  Show(Place::Radians, a.radians, kRadiansPattern);
   ShowBreakdown();
-  if (!Store(a.Grads, GradsFromDegrees(a.Degrees))) return Recalc::Overflow;
-  Show(Label::Label1_3, a.Grads, kGradsPattern);
+  if (!Store(a.grads, GradsFromDegrees(a.degrees))) return Recalc::Overflow;
+  Show(Place::Grads, a.grads, kGradsPattern);
   return Recalc::Done;
 }
 
@@ -94,39 +92,37 @@ Recalc AngleState::ConvertFromDms() {
   Angle& a = angle_;
   // The sign belongs to the degrees box's text, not to the numbers read:
   // "-" alone, or "-0" with minutes, is a negative angle.
-  const bool negative = BeginsWithMinus(text(Box::Text1_2));
-  const double magnitude = (std::fabs(a.Dms[0]) + std::fabs(a.Dms[1]) / kMinutesPerDegree) +
-                           std::fabs(a.Dms[2]) / kSecondsPerMinute / kMinutesPerDegree;
-  if (!Store(a.Degrees, negative ? -magnitude : magnitude)) return Recalc::Overflow;
-  Show(Label::Label1_1, a.Degrees, kDegreesPattern);
-  if (!Store(a.Radians, RadiansFromDegrees(a.Degrees))) return Recalc::Overflow;
-  Show(Label::Label1_0, a.Radians, kBareRadiansPattern);
-  if (!Store(a.Grads, GradsFromDegrees(a.Degrees))) return Recalc::Overflow;
-  Show(Label::Label1_3, a.Grads, kGradsPattern);
+  const bool negative = BeginsWithMinus(text(Place::WholeDegrees));
+  const double magnitude = (std::fabs(a.dms[0]) + std::fabs(a.dms[1]) / kMinutesPerDegree) +
+                           std::fabs(a.dms[2]) / kSecondsPerMinute / kMinutesPerDegree;
+  if (!Store(a.degrees, negative ? -magnitude : magnitude)) return Recalc::Overflow;
+  Show(Place::Degrees, a.degrees, kDegreesPattern);
+  if (!Store(a.radians, RadiansFromDegrees(a.degrees))) return Recalc::Overflow;
+  Show(Place::Radians, a.radians, kBareRadiansPattern);
+  if (!Store(a.grads, GradsFromDegrees(a.degrees))) return Recalc::Overflow;
+  Show(Place::Grads, a.grads, kGradsPattern);
   return Recalc::Done;
 }
 
 Recalc AngleState::ConvertFromGrads() {
   Angle& a = angle_;
-  if (!Store(a.Degrees, DegreesFromGrads(a.Grads))) return Recalc::Overflow;
-  Show(Label::Label1_1, a.Degrees, kDegreesPattern);
-  if (!Store(a.Radians, RadiansFromDegrees(a.Degrees))) return Recalc::Overflow;
-  Show(Label::Label1_0, a.Radians, kRadiansPattern);
+  if (!Store(a.degrees, DegreesFromGrads(a.grads))) return Recalc::Overflow;
+  Show(Place::Degrees, a.degrees, kDegreesPattern);
+  if (!Store(a.radians, RadiansFromDegrees(a.degrees))) return Recalc::Overflow;
+  Show(Place::Radians, a.radians, kRadiansPattern);
   ShowBreakdown();
   return Recalc::Done;
 }
 
-void AngleState::Show(Label which, float value, const NumberPattern& pattern) {
-  std::string& shown = labels_[Slot(which)];
-  FormatValueInto(shown, value, pattern, decimal_separator_);
-  CommaToDotInPlace(shown);
-  written_.set(Slot(which));
+void AngleState::Show(Place place, float value, const NumberPattern& pattern) {
+  labels_[Slot(place)] = FormatValue(value, pattern, decimal_separator_);
+  written_.set(Slot(place));
 }
 
 void AngleState::ShowBreakdown() {
-  ShowDegMinSec(angle_.Degrees, breakdown_);
-  angle_.Dms = breakdown_.Dms;
-  written_.set(Slot(Label::Label1_2)).set(Slot(Label::Label3_2)).set(Slot(Label::Label4_2));
+  breakdown_ = ShowDegMinSec(angle_.degrees);
+  angle_.dms = breakdown_.dms;
+  written_.set(Slot(Place::WholeDegrees)).set(Slot(Place::Minutes)).set(Slot(Place::Seconds));
 }
 
 }  // namespace zimrol

@@ -8,29 +8,24 @@
 
 namespace zimrol {
 
-DmsBreakdown ShowDegMinSec(float Degrees) {
-  DmsBreakdown result;
-  ShowDegMinSec(Degrees, result);
-  return result;
-}
-
-void ShowDegMinSec(float Degrees, DmsBreakdown& result) {
+DmsBreakdown ShowDegMinSec(float degrees) {
   // Every step below is exact in double precision: a float has 24
   // significant bits and each product with 60 adds at most 4, so the minutes
   // are truncated and the seconds rounded from the exact values. The
   // results are whole numbers far inside the float range.
-  const double degrees = Degrees;
-  const double whole = std::trunc(degrees);
-  const double minutes = std::trunc((degrees - whole) * kMinutesPerDegree);
-  const double seconds = std::nearbyint(((degrees - whole) * kMinutesPerDegree - minutes) * kSecondsPerMinute);
+  const double angle = degrees;
+  const double whole = std::trunc(angle);
+  const double minutes = std::trunc((angle - whole) * kMinutesPerDegree);
+  const double seconds = std::nearbyint(((angle - whole) * kMinutesPerDegree - minutes) * kSecondsPerMinute);
 
-  auto& dms = result.Dms;
+  DmsBreakdown result;
+  auto& dms = result.dms;
   dms = {static_cast<float>(whole), static_cast<float>(minutes), static_cast<float>(seconds)};
 
   // Carry a rounded 60'' into the minutes, then 60' into the degrees. A
   // negative angle carries the same way, away from zero: -0.9999° reads
   // -1° 0' 0'', not -0° 59' 60''.
-  const bool negative = Degrees < 0.0f;
+  const bool negative = degrees < 0.0f;
   const float step = negative ? -1.0f : 1.0f;
   if (dms[2] == static_cast<float>(kSecondsPerMinute) * step) {
     dms[1] += step;
@@ -42,10 +37,10 @@ void ShowDegMinSec(float Degrees, DmsBreakdown& result) {
   }
 
   // Whole-number patterns: the decimal separator never shows.
-  FormatValueInto(result.degrees_text, std::fabs(dms[0]),
-                  negative ? kDmsNegativeDegreesPattern : kDmsDegreesPattern, ".");
-  FormatValueInto(result.minutes_text, std::fabs(dms[1]), kDmsMinutesPattern, ".");
-  FormatValueInto(result.seconds_text, std::fabs(dms[2]), kDmsSecondsPattern, ".");
+  result.degrees_text = FormatValue(std::fabs(dms[0]), negative ? kDmsNegativeDegreesPattern : kDmsDegreesPattern);
+  result.minutes_text = FormatValue(std::fabs(dms[1]), kDmsMinutesPattern);
+  result.seconds_text = FormatValue(std::fabs(dms[2]), kDmsSecondsPattern);
+  return result;
 }
 
 }  // namespace zimrol

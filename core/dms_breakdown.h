@@ -8,7 +8,7 @@ namespace zimrol {
 // Decimal degrees split into whole degrees, minutes and seconds, with the
 // texts of the three labels of the degrees-minutes-seconds row.
 struct DmsBreakdown {
-  std::array<float, 3> Dms{};  // degrees, minutes, seconds; all of the angle's sign
+  std::array<float, 3> dms{};  // degrees, minutes, seconds; all of the angle's sign
   std::string degrees_text;    // "12°", or "-0°" for an angle between -1° and 0°
   std::string minutes_text;    // "20'", always the magnitude
   std::string seconds_text;    // "44''", always the magnitude
@@ -19,10 +19,6 @@ struct DmsBreakdown {
 // and 60 minutes into the degrees, for negative angles as for positive ones.
 // The angle is not reduced modulo 360. Takes any finite float; -0.0 counts
 // as not negative.
-DmsBreakdown ShowDegMinSec(float Degrees);
-
-// The same into an existing breakdown, reusing its texts' storage: what
-// every keystroke renders with.
-void ShowDegMinSec(float Degrees, DmsBreakdown& into);
+DmsBreakdown ShowDegMinSec(float degrees);
 
 }  // namespace zimrol

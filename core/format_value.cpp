@@ -84,9 +84,8 @@ char* PutFraction(char* out, const Decimal& decimal, const NumberPattern& patter
 }
 
 template <class Number>
-void Format(std::string& out, Number value, const NumberPattern& pattern, std::string_view decimal_separator) {
-  out.clear();
-  if (!std::isfinite(value)) return;
+std::string Format(Number value, const NumberPattern& pattern, std::string_view decimal_separator) {
+  if (!std::isfinite(value)) return {};
 
   Decimal decimal = SignificantDigits(std::fabs(value));
   RoundToFraction(decimal, pattern.fraction_slots());
@@ -105,25 +104,17 @@ void Format(std::string& out, Number value, const NumberPattern& pattern, std::s
     end = Put(end, decimal_separator);
     end = PutFraction(end, decimal, pattern);
   }
-  out.assign(begin, end);
+  return std::string(begin, end);
 }
 
 }  // namespace
 
 std::string FormatValue(float value, const NumberPattern& pattern, std::string_view decimal_separator) {
-  std::string text;
-  Format(text, value, pattern, decimal_separator);
-  return text;
+  return Format(value, pattern, decimal_separator);
 }
 
 std::string FormatValue(double value, const NumberPattern& pattern, std::string_view decimal_separator) {
-  std::string text;
-  Format(text, value, pattern, decimal_separator);
-  return text;
-}
-
-void FormatValueInto(std::string& text, float value, const NumberPattern& pattern, std::string_view decimal_separator) {
-  Format(text, value, pattern, decimal_separator);
+  return Format(value, pattern, decimal_separator);
 }
 
 }  // namespace zimrol

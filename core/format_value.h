@@ -29,8 +29,4 @@ namespace zimrol {
 std::string FormatValue(float value, const NumberPattern& pattern, std::string_view decimal_separator = ".");
 std::string FormatValue(double value, const NumberPattern& pattern, std::string_view decimal_separator = ".");
 
-// FormatValue of a float into an existing string, reusing its storage: what
-// the labels of every keystroke are rendered with.
-void FormatValueInto(std::string& text, float value, const NumberPattern& pattern, std::string_view decimal_separator);
-
 }  // namespace zimrol

@@ -64,10 +64,8 @@ std::optional<float> ToSingle(double value) {
 }
 
 std::string CommaToDot(std::string text) {
-  CommaToDotInPlace(text);
+  std::replace(text.begin(), text.end(), ',', '.');
   return text;
 }
-
-void CommaToDotInPlace(std::string& text) { std::replace(text.begin(), text.end(), ',', '.'); }
 
 }  // namespace zimrol

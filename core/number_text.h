@@ -29,7 +29,4 @@ std::optional<float> ToSingle(double value);
 // text stays valid UTF-8 and keeps its length.
 std::string CommaToDot(std::string text);
 
-// CommaToDot on a text in place, for texts rendered again at every keystroke.
-void CommaToDotInPlace(std::string& text);
-
 }  // namespace zimrol

@@ -4,9 +4,8 @@
 
 namespace zimrol {
 
-// The unit of a row of the main window. Every control array of the window is
-// indexed by it; handlers receive it and never change it. Values outside 0..3
-// reach some handlers and make them do nothing.
+// The unit of a row of the main window, in the order the rows stand. The
+// copy of a unit takes one from a menu; any value outside 0..3 copies nothing.
 using UnitIndex = std::int16_t;
 
 inline constexpr UnitIndex Radian = 0;

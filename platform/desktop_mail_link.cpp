@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "platform/utf8.h"
+
 namespace zimrol {
 
 void DesktopMailLink::Open(std::string_view address) {
@@ -11,7 +13,7 @@ void DesktopMailLink::Open(std::string_view address) {
   url.setScheme(QStringLiteral("mailto"));
   // Set as decoded text, so that a "?", "#" or "%" in the address is escaped
   // and stays part of it instead of starting a query or a fragment.
-  url.setPath(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
+  url.setPath(FromUtf8(address));
   // The handler is started as a program with the URL as its argument, never
   // through a shell. Its failure is not ours to show.
   QDesktopServices::openUrl(url);

@@ -4,12 +4,14 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include "platform/utf8.h"
+
 namespace zimrol {
 
 void SystemClipboard::ReplaceWithText(std::string_view text) {
   // setText hands the clipboard new data holding only text/plain, so every
   // format it held before is gone.
-  QGuiApplication::clipboard()->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+  QGuiApplication::clipboard()->setText(FromUtf8(text),
                                         QClipboard::Clipboard);
 }
 

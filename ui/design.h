@@ -1,7 +1,7 @@
 #pragma once
 
-// From the windows' design to Qt: texts in UTF-8, rectangles in twips, and
-// the face that stands in for the design's font.
+// From the windows' design to Qt: places and sizes in twips, the face that
+// stands in for the design's font, and the main window's frame.
 
 #include <QFont>
 #include <QRect>
@@ -9,32 +9,42 @@
 
 #include <string_view>
 
-#include "ui/main/window_layout.h"
-
 namespace zimrol {
 
-inline QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// A rectangle as the windows were designed, in twips; 15 twips are one pixel
+// at 96 dots per inch, and Qt scales those pixels on denser screens.
+struct Rect {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int ToPixels(int twips) { return twips / kTwipsPerPixel; }
+
+// In device-independent pixels.
+inline QRect PixelRect(Rect twips) {
+  return {ToPixels(twips.left), ToPixels(twips.top), ToPixels(twips.width), ToPixels(twips.height)};
 }
 
-// In device-independent pixels, which Qt scales on dense screens.
-inline QRect PixelRect(layout::Rect twips) {
-  const layout::Rect px = layout::ToPixels(twips);
-  return {px.left, px.top, px.width, px.height};
+// The design font of every control is absent on Linux; Liberation Sans has
+// the closest widths, and the default sans face stands in for it.
+inline constexpr std::string_view kFontFamily = "Liberation Sans";
+inline constexpr double kFontPointSize = 8.25;
+
+inline QFont DesignFont(double points) {
+  QFont font(QString::fromLatin1(kFontFamily.data(), static_cast<qsizetype>(kFontFamily.size())));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(points);
+  return font;
 }
 
 // A fixed window with minimise and close buttons, above all others.
 inline Qt::WindowFlags MainWindowFlags() {
   return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
-}
-
-// Liberation Sans, or the default sans face where it is missing.
-inline QFont DesignFont(double points) {
-  QFont font(FromUtf8(layout::kFontFamily));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points);
-  return font;
 }
 
 }  // namespace zimrol

@@ -21,10 +21,11 @@
 #include <array>
 
 #include "platform/app_metadata.h"
+#include "platform/utf8.h"
 #include "ui/design.h"
-#include "ui/main/window_layout.h"
+#include "ui/main/main_layout.h"
 
-namespace layout = zimrol::layout;
+namespace layout = zimrol::main_layout;
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -32,22 +33,22 @@ int main(int argc, char* argv[]) {
   QWidget window(nullptr, zimrol::MainWindowFlags());
   window.setWindowTitle(zimrol::FromUtf8(zimrol::metadata::kTitle));
   window.setFixedSize(layout::kClientWidth, layout::kClientHeight);
-  window.setFont(zimrol::DesignFont(layout::kFontPointSize));
+  window.setFont(zimrol::DesignFont(zimrol::kFontPointSize));
 
   for (std::size_t i = 0; i < layout::kOptions.size(); ++i) {
-    auto* option = new QRadioButton(zimrol::FromUtf8(layout::kOptionCaptions[i]), &window);
-    option->setGeometry(zimrol::PixelRect(layout::kOptions[i]));
+    auto* option = new QRadioButton(zimrol::FromUtf8(layout::kOptions[i].caption), &window);
+    option->setGeometry(zimrol::PixelRect(layout::kOptions[i].rect));
     if (i == 0) option->setChecked(true);
   }
 
   // What the labels read while the radian box is empty; the first box is
   // shown over a hidden label, the other five are hidden under theirs.
-  const std::array<QString, zimrol::kLabelCount> texts = {
+  const std::array<QString, zimrol::kPlaceCount> texts = {
       QString(), QStringLiteral("0.0°"), QStringLiteral("0°"), QStringLiteral("0.0 град"),
       QStringLiteral("0'"), QStringLiteral("0''")};
   QLineEdit* first_box = nullptr;
-  for (std::size_t i = 0; i < layout::kBoxes.size(); ++i) {
-    const QRect place = zimrol::PixelRect(layout::kBoxes[i]);
+  for (std::size_t i = 0; i < layout::kPlaces.size(); ++i) {
+    const QRect place = zimrol::PixelRect(layout::kPlaces[i].rect);
     auto* box = new QLineEdit(&window);
     box->setGeometry(place);
     box->setVisible(i == 0);

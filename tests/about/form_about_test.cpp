@@ -22,9 +22,14 @@
 #include "platform/desktop_mail_link.h"
 #include "platform/physical_memory.h"
 #include "platform/system_clipboard.h"
+#include "platform/utf8.h"
 #include "ui/about/about_opener.h"
 #include "ui/about/form_about.h"
 #include "ui/main/form_main_window.h"
+
+using zimrol::FormAbout;
+using zimrol::FormMainWindow;
+using zimrol::FromUtf8;
 
 namespace {
 
@@ -40,8 +45,6 @@ zimrol::AboutFacts ThisRelease() {
   return {"Зимрол", "Zimrol", 1, 1, 1, "© 2026 Zimrol developers", "zimrol@example.org"};
 }
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QLabel* Child(const QWidget* parent, const char* name) { return parent->findChild<QLabel*>(QLatin1String(name)); }
 
 QPushButton* Ok(const QWidget* about) { return about->findChild<QPushButton*>(QStringLiteral("Command1")); }
@@ -50,7 +53,7 @@ QPushButton* Ok(const QWidget* about) { return about->findChild<QPushButton*>(QS
 // it in any case and never waits for a dialog left open.
 FormAbout* OpenDialog() {
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* about = dynamic_cast<FormAbout*>(widget); about != nullptr && about->isVisible()) return about;
+    if (auto* about = qobject_cast<FormAbout*>(widget); about != nullptr && about->isVisible()) return about;
   return nullptr;
 }
 
@@ -366,7 +369,7 @@ class FormAboutTest : public QObject {
     QTest::qWait(20);
     QVERIFY(!menu_opened);
     QVERIFY(owner->option(zimrol::Radian)->isChecked());
-    QCOMPARE(owner->logic().MenuIndex(), zimrol::Grad);  // from the press that opened the menu
+    QCOMPARE(owner->logic().menu_unit(), zimrol::Grad);  // from the press that opened the menu
   }
 
   zimrol::SystemClipboard clipboard;

@@ -12,45 +12,34 @@ namespace {
 
 using exact::Bits;
 
-constexpr std::array<Label, kLabelCount> kLabels = {Label::Label1_0, Label::Label1_1, Label::Label1_2,
-                                                     Label::Label1_3, Label::Label3_2, Label::Label4_2};
-
-// Runs the Change logic of a box, as the window does after its text changed.
-Recalc Change(AngleState& state, Box box) {
-  switch (box) {
-    case Box::Text3_2: return state.Text3Change(DegMinSec);
-    case Box::Text4_2: return state.Text4Change(DegMinSec);
-    default: return state.Text1Change(static_cast<UnitIndex>(box));
-  }
-}
-
-Recalc Type(AngleState& state, Box box, std::string_view text) {
-  state.set_text(box, text);
-  return Change(state, box);
+Recalc Type(AngleState& state, Place place, std::string_view text) {
+  state.set_text(place, text);
+  return state.Change(place);
 }
 
 void ExpectAngle(const Angle& actual, const Angle& expected) {
-  EXPECT_EQ(Bits(actual.Radians), Bits(expected.Radians)) << "Radians " << actual.Radians;
-  EXPECT_EQ(Bits(actual.Degrees), Bits(expected.Degrees)) << "Degrees " << actual.Degrees;
+  EXPECT_EQ(Bits(actual.radians), Bits(expected.radians)) << "radians " << actual.radians;
+  EXPECT_EQ(Bits(actual.degrees), Bits(expected.degrees)) << "degrees " << actual.degrees;
   for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(Bits(actual.Dms[i]), Bits(expected.Dms[i])) << "Dms(" << i << ") " << actual.Dms[i];
+    EXPECT_EQ(Bits(actual.dms[i]), Bits(expected.dms[i])) << "dms[" << i << "] " << actual.dms[i];
   }
-  EXPECT_EQ(Bits(actual.Grads), Bits(expected.Grads)) << "Grads " << actual.Grads;
+  EXPECT_EQ(Bits(actual.grads), Bits(expected.grads)) << "grads " << actual.grads;
 }
 
-// Labels in the order Label1(0..3), Label3(2), Label4(2); nullptr where the
-// recalculation must not write.
-using Labels = std::array<const char*, kLabelCount>;
+// Labels in the order of kPlaces (radians, degrees, whole degrees, grads,
+// minutes, seconds); nullptr where the recalculation must not write.
+using Labels = std::array<const char*, kPlaceCount>;
 
-void ExpectLabels(const AngleState& state, LabelSet written, const Labels& expected) {
-  for (std::size_t i = 0; i < kLabelCount; ++i) {
+void ExpectLabels(const AngleState& state, PlaceSet written, const Labels& expected) {
+  for (const Place place : kPlaces) {
+    const std::size_t i = Slot(place);
     SCOPED_TRACE(::testing::Message() << "label " << i);
     if (expected[i] == nullptr) {
       EXPECT_FALSE(written.test(i));
-      EXPECT_EQ(state.label(kLabels[i]), "");
+      EXPECT_EQ(state.label(place), "");
     } else {
       EXPECT_TRUE(written.test(i));
-      EXPECT_EQ(state.label(kLabels[i]), expected[i]);
+      EXPECT_EQ(state.label(place), expected[i]);
     }
   }
 }
@@ -114,17 +103,17 @@ TEST(AngleState, ConvertsWhatIsTyped) {
   for (const ConversionCase& c : cases) {
     SCOPED_TRACE(c.name);
     AngleState state;
-    LabelSet written;
+    PlaceSet written;
     if (c.unit == DegMinSec) {
-      state.set_text(Box::Text1_2, c.typed[0]);
-      state.set_text(Box::Text3_2, c.typed[1]);
-      state.set_text(Box::Text4_2, c.typed[2]);
-      for (const Box box : {Box::Text1_2, Box::Text3_2, Box::Text4_2}) {
-        ASSERT_EQ(Change(state, box), Recalc::Done);
+      state.set_text(Place::WholeDegrees, c.typed[0]);
+      state.set_text(Place::Minutes, c.typed[1]);
+      state.set_text(Place::Seconds, c.typed[2]);
+      for (const Place place : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
+        ASSERT_EQ(state.Change(place), Recalc::Done);
         written |= state.TakeWrittenLabels();
       }
     } else {
-      ASSERT_EQ(Type(state, Text1(c.unit), c.typed[0]), Recalc::Done);
+      ASSERT_EQ(Type(state, PlaceOf(c.unit), c.typed[0]), Recalc::Done);
       written = state.TakeWrittenLabels();
     }
     ExpectAngle(state.angle(), c.angle);
@@ -136,9 +125,9 @@ std::string Digits(std::string_view lead, std::size_t zeros) { return std::strin
 
 TEST(AngleState, RadiansJustBelowTheGradsLimitConvertFully) {
   AngleState state;
-  ASSERT_EQ(Type(state, Box::Text1_0, Digits("5", 36)), Recalc::Done);
+  ASSERT_EQ(Type(state, Place::Radians, Digits("5", 36)), Recalc::Done);
   EXPECT_EQ(state.TakeWrittenLabels().count(), 5u);
-  EXPECT_EQ(state.label(Label::Label1_3), "318309900000000000000000000000000000000.0 град");
+  EXPECT_EQ(state.label(Place::Grads), "318309900000000000000000000000000000000.0 град");
 }
 
 // A recalculation that overflows stops at that step: what was shown before
@@ -146,7 +135,7 @@ TEST(AngleState, RadiansJustBelowTheGradsLimitConvertFully) {
 class OverflowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(Type(state, Box::Text1_0, "1"), Recalc::Done);
+    ASSERT_EQ(Type(state, Place::Radians, "1"), Recalc::Done);
     before = state.angle();
     state.TakeWrittenLabels();
   }
@@ -155,29 +144,29 @@ class OverflowTest : public ::testing::Test {
 };
 
 TEST_F(OverflowTest, RadiansFailAtGradsAfterDegreesAndTheBreakdownAreShown) {
-  EXPECT_EQ(Type(state, Box::Text1_0, Digits("54", 35)), Recalc::Overflow);
-  EXPECT_EQ(Bits(state.angle().Radians), Bits(5.4e36f));
-  EXPECT_EQ(Bits(state.angle().Degrees), Bits(0x1.d1877ap127f));
-  EXPECT_EQ(Bits(state.angle().Grads), Bits(before.Grads));
-  EXPECT_EQ(state.TakeWrittenLabels(), LabelSet("110110"));  // Label4, Label3, -, Label1(2), Label1(1), -
-  EXPECT_EQ(state.label(Label::Label1_1), "309397200000000000000000000000000000000.0°");
-  EXPECT_EQ(state.label(Label::Label1_3), "63.66198 град");
+  EXPECT_EQ(Type(state, Place::Radians, Digits("54", 35)), Recalc::Overflow);
+  EXPECT_EQ(Bits(state.angle().radians), Bits(5.4e36f));
+  EXPECT_EQ(Bits(state.angle().degrees), Bits(0x1.d1877ap127f));
+  EXPECT_EQ(Bits(state.angle().grads), Bits(before.grads));
+  EXPECT_EQ(state.TakeWrittenLabels(), PlaceSet("110110"));  // seconds, minutes, -, whole degrees, degrees, -
+  EXPECT_EQ(state.label(Place::Degrees), "309397200000000000000000000000000000000.0°");
+  EXPECT_EQ(state.label(Place::Grads), "63.66198 град");
 }
 
 TEST_F(OverflowTest, RadiansFailAtDegreesBeforeAnyDisplayChanges) {
-  EXPECT_EQ(Type(state, Box::Text1_0, Digits("6", 36)), Recalc::Overflow);
-  EXPECT_EQ(Bits(state.angle().Radians), Bits(6e36f));
-  EXPECT_EQ(Bits(state.angle().Degrees), Bits(before.Degrees));
-  EXPECT_EQ(state.angle().Dms, before.Dms);
+  EXPECT_EQ(Type(state, Place::Radians, Digits("6", 36)), Recalc::Overflow);
+  EXPECT_EQ(Bits(state.angle().radians), Bits(6e36f));
+  EXPECT_EQ(Bits(state.angle().degrees), Bits(before.degrees));
+  EXPECT_EQ(state.angle().dms, before.dms);
   EXPECT_TRUE(state.TakeWrittenLabels().none());
-  EXPECT_EQ(state.label(Label::Label1_1), "57.29578°");
+  EXPECT_EQ(state.label(Place::Degrees), "57.29578°");
 }
 
 TEST_F(OverflowTest, ATypedNumberBeyondTheFloatRangeStoresNothing) {
-  for (const Box box : {Box::Text1_0, Box::Text1_1, Box::Text1_2, Box::Text1_3, Box::Text3_2, Box::Text4_2}) {
-    SCOPED_TRACE(static_cast<int>(box));
-    EXPECT_EQ(Type(state, box, Digits("1", 39)), Recalc::Overflow);
-    EXPECT_EQ(Type(state, box, std::string(400, '7')), Recalc::Overflow);  // beyond double too
+  for (const Place place : kPlaces) {
+    SCOPED_TRACE(static_cast<int>(place));
+    EXPECT_EQ(Type(state, place, Digits("1", 39)), Recalc::Overflow);
+    EXPECT_EQ(Type(state, place, std::string(400, '7')), Recalc::Overflow);  // beyond double too
     ExpectAngle(state.angle(), before);
     EXPECT_TRUE(state.TakeWrittenLabels().none());
   }
@@ -185,74 +174,52 @@ TEST_F(OverflowTest, ATypedNumberBeyondTheFloatRangeStoresNothing) {
 
 TEST_F(OverflowTest, DegreesMinutesSecondsFailWhenTheirSumLeavesTheRange) {
   // 3.4e38 degrees fit a float, their grads do not.
-  state.set_text(Box::Text1_2, Digits("34", 37));
-  ASSERT_EQ(Change(state, Box::Text1_2), Recalc::Overflow);
-  EXPECT_EQ(state.TakeWrittenLabels(), LabelSet("000011"));
-  EXPECT_EQ(Bits(state.angle().Grads), Bits(before.Grads));
+  state.set_text(Place::WholeDegrees, Digits("34", 37));
+  ASSERT_EQ(state.Change(Place::WholeDegrees), Recalc::Overflow);
+  EXPECT_EQ(state.TakeWrittenLabels(), PlaceSet("000011"));
+  EXPECT_EQ(Bits(state.angle().grads), Bits(before.grads));
   const Angle shown = state.angle();
-  EXPECT_EQ(Type(state, Box::Text3_2, Digits("1", 38)), Recalc::Overflow);
-  EXPECT_EQ(Bits(state.angle().Dms[1]), Bits(1e38f));  // the minutes were stored
-  EXPECT_EQ(Bits(state.angle().Degrees), Bits(shown.Degrees));
-  EXPECT_TRUE(state.TakeWrittenLabels().none());
-}
-
-TEST(AngleState, MinutesAndSecondsChangesOfAnotherIndexStoreNothing) {
-  AngleState state;
-  ASSERT_EQ(Type(state, Box::Text1_0, "1"), Recalc::Done);
-  state.set_text(Box::Text3_2, "30");
-  state.set_text(Box::Text4_2, "30");
-  state.TakeWrittenLabels();
-  // Index 0 recalculates from the radians, so Dms is their breakdown again.
-  ASSERT_EQ(state.Text3Change(Radian), Recalc::Done);
-  ASSERT_EQ(state.Text4Change(Radian), Recalc::Done);
-  EXPECT_EQ(state.angle().Dms, (std::array<float, 3>{57, 17, 45}));
-  EXPECT_EQ(state.TakeWrittenLabels(), LabelSet("111110"));
-  // An Index outside 0..3 changes nothing at all.
-  const Angle before = state.angle();
-  for (const UnitIndex index : {UnitIndex{-1}, UnitIndex{4}, UnitIndex{32767}}) {
-    ASSERT_EQ(state.Text1Change(index), Recalc::Done);
-    ASSERT_EQ(state.Text3Change(index), Recalc::Done);
-    ASSERT_EQ(state.Text4Change(index), Recalc::Done);
-  }
-  ExpectAngle(state.angle(), before);
+  EXPECT_EQ(Type(state, Place::Minutes, Digits("1", 38)), Recalc::Overflow);
+  EXPECT_EQ(Bits(state.angle().dms[1]), Bits(1e38f));  // the minutes were stored
+  EXPECT_EQ(Bits(state.angle().degrees), Bits(shown.degrees));
   EXPECT_TRUE(state.TakeWrittenLabels().none());
 }
 
 TEST(AngleState, SwitchingToDegMinSecRecalculatesFromEachBoxInTurn) {
   AngleState state;
-  ASSERT_EQ(Type(state, Box::Text1_1, "12.5"), Recalc::Done);  // Dms = 12, 30, 0
-  state.set_text(Box::Text1_2, "1");
-  state.set_text(Box::Text3_2, "6");
-  state.set_text(Box::Text4_2, "36");
-  ASSERT_EQ(state.Text1Change(DegMinSec), Recalc::Done);  // 1° with the old 30' 0''
-  EXPECT_EQ(state.angle().Degrees, 1.5f);
-  ASSERT_EQ(state.Text3Change(DegMinSec), Recalc::Done);  // 1° 6' 0''
-  EXPECT_EQ(state.angle().Degrees, 1.1f);
-  ASSERT_EQ(state.Text4Change(DegMinSec), Recalc::Done);  // 1° 6' 36''
-  EXPECT_EQ(state.angle().Degrees, 1.11f);
+  ASSERT_EQ(Type(state, Place::Degrees, "12.5"), Recalc::Done);  // dms = 12, 30, 0
+  state.set_text(Place::WholeDegrees, "1");
+  state.set_text(Place::Minutes, "6");
+  state.set_text(Place::Seconds, "36");
+  ASSERT_EQ(state.Change(Place::WholeDegrees), Recalc::Done);  // 1° with the old 30' 0''
+  EXPECT_EQ(state.angle().degrees, 1.5f);
+  ASSERT_EQ(state.Change(Place::Minutes), Recalc::Done);  // 1° 6' 0''
+  EXPECT_EQ(state.angle().degrees, 1.1f);
+  ASSERT_EQ(state.Change(Place::Seconds), Recalc::Done);  // 1° 6' 36''
+  EXPECT_EQ(state.angle().degrees, 1.11f);
 }
 
 TEST(AngleState, LabelsCarryAPointUnderADecimalCommaLocale) {
   AngleState comma(",");
-  ASSERT_EQ(Type(comma, Box::Text1_0, "1"), Recalc::Done);
-  EXPECT_EQ(comma.label(Label::Label1_1), "57.29578°");
-  EXPECT_EQ(comma.label(Label::Label1_3), "63.66198 град");
+  ASSERT_EQ(Type(comma, Place::Radians, "1"), Recalc::Done);
+  EXPECT_EQ(comma.label(Place::Degrees), "57.29578°");
+  EXPECT_EQ(comma.label(Place::Grads), "63.66198 град");
 
   const std::string arabic = "\xd9\xab";  // U+066B stays what it is
   AngleState other(arabic);
-  ASSERT_EQ(Type(other, Box::Text1_1, "1"), Recalc::Done);
-  EXPECT_EQ(other.label(Label::Label1_0), "0" + arabic + "01745329 рад");
+  ASSERT_EQ(Type(other, Place::Degrees, "1"), Recalc::Done);
+  EXPECT_EQ(other.label(Place::Radians), "0" + arabic + "01745329 рад");
 }
 
 TEST(AngleState, DegreesOfAnAngleBetweenMinusOneAndZeroShowTheSign) {
   AngleState state;
-  ASSERT_EQ(Type(state, Box::Text1_1, "-.5"), Recalc::Done);
-  EXPECT_EQ(state.label(Label::Label1_2), "-0°");
-  EXPECT_EQ(state.label(Label::Label3_2), "30'");
-  ASSERT_EQ(Type(state, Box::Text1_1, "-0.9999"), Recalc::Done);
-  EXPECT_EQ(state.label(Label::Label1_2), "-1°");
-  EXPECT_EQ(state.label(Label::Label3_2), "0'");
-  EXPECT_EQ(state.label(Label::Label4_2), "0''");
+  ASSERT_EQ(Type(state, Place::Degrees, "-.5"), Recalc::Done);
+  EXPECT_EQ(state.label(Place::WholeDegrees), "-0°");
+  EXPECT_EQ(state.label(Place::Minutes), "30'");
+  ASSERT_EQ(Type(state, Place::Degrees, "-0.9999"), Recalc::Done);
+  EXPECT_EQ(state.label(Place::WholeDegrees), "-1°");
+  EXPECT_EQ(state.label(Place::Minutes), "0'");
+  EXPECT_EQ(state.label(Place::Seconds), "0''");
 }
 
 }  // namespace

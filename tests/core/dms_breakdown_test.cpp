@@ -45,8 +45,8 @@ TEST(ShowDegMinSec, SplitsDegreesRoundingTheSecondsOnce) {
     SCOPED_TRACE(::testing::Message() << "degrees " << c.degrees);
     const DmsBreakdown result = ShowDegMinSec(c.degrees);
     for (std::size_t i = 0; i < 3; ++i) {
-      SCOPED_TRACE(::testing::Message() << "Dms(" << i << ")");
-      EXPECT_EQ(Bits(result.Dms[i]), Bits(c.dms[i])) << result.Dms[i];
+      SCOPED_TRACE(::testing::Message() << "dms[" << i << "]");
+      EXPECT_EQ(Bits(result.dms[i]), Bits(c.dms[i])) << result.dms[i];
     }
     EXPECT_EQ(result.degrees_text, c.degrees_text);
     EXPECT_EQ(result.minutes_text, c.minutes_text);

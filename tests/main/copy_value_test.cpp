@@ -4,37 +4,38 @@
 #include <string>
 
 #include "tests/main/fake_view.h"
-#include "ui/main/form_main.h"
+#include "ui/main/logic/form_main.h"
 
 namespace zimrol {
 namespace {
 
 using testing::FakeClipboard;
+using testing::FakeUser;
 using testing::FakeView;
 
 // Copies a unit the way a user does: a right press on its option button or
 // label, then "Копировать" in the menu.
 class CopyTest : public ::testing::Test {
  protected:
-  explicit CopyTest(std::string separator = ".") : form(view, clipboard, std::move(separator)) {
-    view.Attach(form);
-    view.on_popup = [this] { form.MnuEditCopyClick(); };
+  explicit CopyTest(std::string_view separator = ".") : form(view, clipboard, separator) {
+    view.on_popup = [this] { form.CopyMenuValue(); };
     form.Load();
   }
 
   std::string Copy(UnitIndex unit) {
-    form.MouseDown(unit, kRightButton);
+    form.PressOnUnit(unit, MouseButton::Right);
     return clipboard.text;
   }
 
   void Enter(UnitIndex unit, std::string_view text) {
-    view.Click(unit);
-    view.Paste(Text1(unit), text);
+    user.Click(unit);
+    user.Paste(PlaceOf(unit), text);
   }
 
   FakeView view;
   FakeClipboard clipboard;
   FormMain form;
+  FakeUser user{form, view};
 };
 
 TEST_F(CopyTest, CopiesEachUnitFromTheStoredAngle) {
@@ -68,55 +69,55 @@ TEST_F(CopyTest, CopiesDegreesMinutesSecondsWithTheSignOfTheAngle) {
 }
 
 TEST_F(CopyTest, CopiesTypedDegreesMinutesSecondsAsTyped) {
-  view.Click(DegMinSec);
-  view.Paste(Box::Text1_2, "10");
-  view.Paste(Box::Text3_2, "75");
-  view.Paste(Box::Text4_2, "3");
+  user.Click(DegMinSec);
+  user.Paste(Place::WholeDegrees, "10");
+  user.Paste(Place::Minutes, "75");
+  user.Paste(Place::Seconds, "3");
   EXPECT_EQ(Copy(DegMinSec), "10° 75' 3''");
   // The radian label shows no unit word here; its copy always has one.
-  EXPECT_EQ(view.label(Label::Label1_0), "0.1963641");
+  EXPECT_EQ(view.label(Place::Radians), "0.1963641");
   EXPECT_EQ(Copy(Radian), "0.1963641 рад");
 
-  view.Paste(Box::Text4_2, "52.5");  // whole-number patterns round the typed fraction
+  user.Paste(Place::Seconds, "52.5");  // whole-number patterns round the typed fraction
   EXPECT_EQ(Copy(DegMinSec), "10° 75' 53''");
 }
 
 TEST_F(CopyTest, NegativeZeroCopiesWithoutSign) {
-  view.Click(DegMinSec);
-  view.Paste(Box::Text1_2, "-");
-  view.Paste(Box::Text3_2, "0");
-  view.Paste(Box::Text4_2, "0");
-  ASSERT_TRUE(std::signbit(form.state().angle().Degrees));
+  user.Click(DegMinSec);
+  user.Paste(Place::WholeDegrees, "-");
+  user.Paste(Place::Minutes, "0");
+  user.Paste(Place::Seconds, "0");
+  ASSERT_TRUE(std::signbit(form.state().angle().degrees));
   EXPECT_EQ(Copy(DegMinSec), "0° 0' 0''");
   EXPECT_EQ(Copy(Degree), "0.0°");
 }
 
 TEST_F(CopyTest, OnlyARightPressOpensTheMenu) {
   Copy(Grad);
-  ASSERT_EQ(form.MenuIndex(), Grad);
+  ASSERT_EQ(form.menu_unit(), Grad);
   const int writes = clipboard.writes;
-  for (const int button : {kLeftButton, kMiddleButton, 0}) {
-    form.MouseDown(Degree, button);
-    EXPECT_EQ(view.popups, 1) << "button " << button;
-    EXPECT_EQ(form.MenuIndex(), Grad);
+  for (const MouseButton button : {MouseButton::Left, MouseButton::Middle, MouseButton::Other}) {
+    form.PressOnUnit(Degree, button);
+    EXPECT_EQ(view.popups, 1) << "button " << static_cast<int>(button);
+    EXPECT_EQ(form.menu_unit(), Grad);
   }
   EXPECT_EQ(clipboard.writes, writes);
   // A right press selects nothing: the radian row is still the one shown.
-  EXPECT_EQ(view.focus, Box::Text1_0);
+  EXPECT_EQ(view.focus, Place::Radians);
 }
 
 TEST_F(CopyTest, DismissingTheMenuCopiesNothing) {
   view.on_popup = nullptr;
-  form.MouseDown(Degree, kRightButton);
+  form.PressOnUnit(Degree, MouseButton::Right);
   EXPECT_EQ(view.popups, 1);
-  EXPECT_EQ(form.MenuIndex(), Degree);
+  EXPECT_EQ(form.menu_unit(), Degree);
   EXPECT_EQ(clipboard.writes, 0);
   EXPECT_EQ(clipboard.text, "something copied before");
 }
 
 TEST_F(CopyTest, TheAboutItemOpensTheAboutWindow) {
-  view.on_popup = [this] { form.MnuEditAboutClick(); };
-  form.MouseDown(Radian, kRightButton);
+  view.on_popup = [this] { form.OpenAbout(); };
+  form.PressOnUnit(Radian, MouseButton::Right);
   EXPECT_EQ(view.abouts, 1);
   EXPECT_EQ(clipboard.writes, 0);
 }

@@ -1,4 +1,4 @@
-#include "ui/main/form_main.h"
+#include "ui/main/logic/form_main.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,10 @@
 namespace zimrol {
 namespace {
 
+using testing::FakeUser;
 using testing::FakeView;
 
-constexpr std::array<bool, kBoxCount> kBoxesOf[kUnitCount] = {
+constexpr std::array<bool, kPlaceCount> kBoxesOf[kUnitCount] = {
     {true, false, false, false, false, false},
     {false, true, false, false, false, false},
     {false, false, true, false, true, true},
@@ -20,21 +21,21 @@ constexpr std::array<bool, kBoxCount> kBoxesOf[kUnitCount] = {
 
 class FormMainTest : public ::testing::Test {
  protected:
-  FormMainTest() { view.Attach(form); }
-
   // The labels are exactly the complement of the boxes.
   void ExpectUnitShown(UnitIndex unit) {
     SCOPED_TRACE(::testing::Message() << "unit " << unit);
-    for (std::size_t i = 0; i < kBoxCount; ++i) {
+    EXPECT_EQ(form.selected_unit(), unit);
+    for (std::size_t i = 0; i < kPlaceCount; ++i) {
       EXPECT_EQ(view.box_visible[i], kBoxesOf[unit][i]) << "box " << i;
       EXPECT_EQ(view.label_visible[i], !kBoxesOf[unit][i]) << "label " << i;
     }
-    EXPECT_EQ(view.focus, Text1(unit));
+    EXPECT_EQ(view.focus, PlaceOf(unit));
   }
 
   FakeView view;
   testing::FakeClipboard clipboard;
   FormMain form{view, clipboard, "."};
+  FakeUser user{form, view};
 };
 
 TEST_F(FormMainTest, StartsShownWithRadiansSelectedAndZeroEverywhere) {
@@ -43,226 +44,198 @@ TEST_F(FormMainTest, StartsShownWithRadiansSelectedAndZeroEverywhere) {
   EXPECT_EQ(view.log.front(), "show");  // visible before the focus is given
   EXPECT_EQ(view.log[1], "focus 0");
   ExpectUnitShown(Radian);
-  EXPECT_EQ(view.label(Label::Label1_0), "");
-  EXPECT_EQ(view.label(Label::Label1_1), "0.0°");
-  EXPECT_EQ(view.label(Label::Label1_2), "0°");
-  EXPECT_EQ(view.label(Label::Label3_2), "0'");
-  EXPECT_EQ(view.label(Label::Label4_2), "0''");
-  EXPECT_EQ(view.label(Label::Label1_3), "0.0 град");
+  EXPECT_EQ(view.label(Place::Radians), "");
+  EXPECT_EQ(view.label(Place::Degrees), "0.0°");
+  EXPECT_EQ(view.label(Place::WholeDegrees), "0°");
+  EXPECT_EQ(view.label(Place::Minutes), "0'");
+  EXPECT_EQ(view.label(Place::Seconds), "0''");
+  EXPECT_EQ(view.label(Place::Grads), "0.0 град");
 }
 
 TEST_F(FormMainTest, TypingRecalculatesAtEveryKeystroke) {
   form.Load();
-  view.Type(Box::Text1_0, '1');
-  EXPECT_EQ(view.label(Label::Label1_1), "57.29578°");
-  EXPECT_EQ(view.label(Label::Label1_2), "57°");
-  EXPECT_EQ(view.label(Label::Label3_2), "17'");
-  EXPECT_EQ(view.label(Label::Label4_2), "45''");
-  EXPECT_EQ(view.label(Label::Label1_3), "63.66198 град");
-  view.Type(Box::Text1_0, ".5");
-  EXPECT_EQ(view.label(Label::Label1_1), "85.94367°");
-  view.Type(Box::Text1_0, '\b');
-  view.Type(Box::Text1_0, '\b');
-  EXPECT_EQ(view.label(Label::Label1_1), "57.29578°");
+  user.Type(Place::Radians, '1');
+  EXPECT_EQ(view.label(Place::Degrees), "57.29578°");
+  EXPECT_EQ(view.label(Place::WholeDegrees), "57°");
+  EXPECT_EQ(view.label(Place::Minutes), "17'");
+  EXPECT_EQ(view.label(Place::Seconds), "45''");
+  EXPECT_EQ(view.label(Place::Grads), "63.66198 град");
+  user.Type(Place::Radians, ".5");
+  EXPECT_EQ(view.label(Place::Degrees), "85.94367°");
+  user.Type(Place::Radians, '\b');
+  user.Type(Place::Radians, '\b');
+  EXPECT_EQ(view.label(Place::Degrees), "57.29578°");
 }
 
 TEST_F(FormMainTest, SwitchingUnitsCarriesNothingOver) {
   form.Load();
-  view.Type(Box::Text1_0, '1');
+  user.Type(Place::Radians, '1');
 
-  view.Click(Degree);
+  user.Click(Degree);
   ExpectUnitShown(Degree);
-  EXPECT_EQ(view.text(Box::Text1_1), "");
-  EXPECT_EQ(view.label(Label::Label1_0), "0.0 рад");
-  EXPECT_EQ(view.label(Label::Label1_2), "0°");
-  EXPECT_EQ(view.label(Label::Label1_3), "0.0 град");
+  EXPECT_EQ(view.text(Place::Degrees), "");
+  EXPECT_EQ(view.label(Place::Radians), "0.0 рад");
+  EXPECT_EQ(view.label(Place::WholeDegrees), "0°");
+  EXPECT_EQ(view.label(Place::Grads), "0.0 град");
 
-  view.Click(Radian);
+  user.Click(Radian);
   ExpectUnitShown(Radian);
-  EXPECT_EQ(view.text(Box::Text1_0), "1");
-  EXPECT_EQ(view.label(Label::Label1_1), "57.29578°");
-  EXPECT_EQ(view.label(Label::Label1_3), "63.66198 град");
-  EXPECT_EQ(view.label(Label::Label1_0), "0.0 рад");  // hidden, keeps its last text
+  EXPECT_EQ(view.text(Place::Radians), "1");
+  EXPECT_EQ(view.label(Place::Degrees), "57.29578°");
+  EXPECT_EQ(view.label(Place::Grads), "63.66198 град");
+  EXPECT_EQ(view.label(Place::Radians), "0.0 рад");  // hidden, keeps its last text
 }
 
 TEST_F(FormMainTest, DegMinSecRecalculatesFromItsThreeBoxes) {
   form.Load();
-  view.Click(DegMinSec);
+  user.Click(DegMinSec);
   ExpectUnitShown(DegMinSec);
-  view.Type(Box::Text1_2, '1');
-  view.Type(Box::Text3_2, '6');
-  view.Type(Box::Text4_2, "36");
-  EXPECT_EQ(view.label(Label::Label1_1), "1.11°");
-  EXPECT_EQ(view.label(Label::Label1_0), "0.01937315");  // no unit word in this mode
-  EXPECT_EQ(view.label(Label::Label1_3), "1.233333 град");
+  user.Type(Place::WholeDegrees, '1');
+  user.Type(Place::Minutes, '6');
+  user.Type(Place::Seconds, "36");
+  EXPECT_EQ(view.label(Place::Degrees), "1.11°");
+  EXPECT_EQ(view.label(Place::Radians), "0.01937315");  // no unit word in this mode
+  EXPECT_EQ(view.label(Place::Grads), "1.233333 град");
 
-  view.Click(Grad);
+  user.Click(Grad);
   ExpectUnitShown(Grad);
-  EXPECT_EQ(view.label(Label::Label1_2), "0°");  // the breakdown of 0 grads
+  EXPECT_EQ(view.label(Place::WholeDegrees), "0°");  // the breakdown of 0 grads
 
   // Coming back re-reads all three boxes, whatever Dms held meanwhile.
-  view.Click(DegMinSec);
-  EXPECT_EQ(view.label(Label::Label1_1), "1.11°");
+  user.Click(DegMinSec);
+  EXPECT_EQ(view.label(Place::Degrees), "1.11°");
 }
 
 TEST_F(FormMainTest, LeavingDegMinSecShowsTheBreakdownAgain) {
   form.Load();
-  view.Click(Degree);
-  view.Type(Box::Text1_1, "30.5");
-  view.Click(DegMinSec);
-  view.Click(Degree);
+  user.Click(Degree);
+  user.Type(Place::Degrees, "30.5");
+  user.Click(DegMinSec);
+  user.Click(Degree);
   ExpectUnitShown(Degree);
-  EXPECT_EQ(view.label(Label::Label1_2), "30°");
-  EXPECT_EQ(view.label(Label::Label3_2), "30'");
-  EXPECT_EQ(view.label(Label::Label4_2), "0''");
+  EXPECT_EQ(view.label(Place::WholeDegrees), "30°");
+  EXPECT_EQ(view.label(Place::Minutes), "30'");
+  EXPECT_EQ(view.label(Place::Seconds), "0''");
 }
 
-TEST_F(FormMainTest, TheClickedIndexDoesNotMatterOnlyTheSelection) {
+TEST_F(FormMainTest, SelectingTheSelectedUnitAgainRereadsItsBox) {
   form.Load();
-  view.Type(Box::Text1_0, '2');
-  view.selected = Grad;
-  form.Option1Click(Radian);  // Index names another member than the selected one
+  user.Click(Grad);
+  user.Type(Place::Grads, "100");
+  view.focus = Place::Radians;  // the focus went elsewhere
+  user.Click(Grad);
   ExpectUnitShown(Grad);
-  form.Option1Click(Grad);  // again: nothing moves
-  ExpectUnitShown(Grad);
-  EXPECT_EQ(view.label(Label::Label1_1), "0.0°");
-}
-
-struct FilterCase {
-  KeyAscii code;
-  KeyAscii expected;
-};
-
-TEST(TextKeyPressSingle, KeepsWhatANumberNeeds) {
-  const FilterCase cases[] = {
-      {0, 0},      {7, 0},   {8, 8},   {9, 0},          {13, 0},    {27, 0},   {32, 0},    {43, 0},
-      {44, 46},    {45, 45}, {46, 46}, {47, 0},         {48, 48},   {53, 53},  {57, 57},   {58, 0},
-      {101, 0},    {127, 0}, {1073, 0}, {32767, 0},     {-1, -1},   {-32768, -32768},
-  };
-  for (const FilterCase& c : cases) {
-    KeyAscii code = c.code;
-    TextKeyPressSingle(code);
-    EXPECT_EQ(code, c.expected) << "code " << c.code;
-  }
-}
-
-TEST(KeyAsciiOf, GivesLettersOfEveryScriptACodeAboveTheDigits) {
-  EXPECT_EQ(KeyAsciiOf(U'7'), 55);
-  EXPECT_EQ(KeyAsciiOf(U','), kComma);
-  for (const char32_t letter : {U'e', U'Z', U'\u0431', U'\u00e9', U'\uffff', U'\U0001f600'}) {
-    EXPECT_GT(KeyAsciiOf(letter), 57) << static_cast<unsigned>(letter);
-  }
+  EXPECT_EQ(view.label(Place::Degrees), "90.0°");
 }
 
 TEST_F(FormMainTest, FilterDropsLettersAndTurnsACommaIntoAPoint) {
   form.Load();
-  view.Type(Box::Text1_0, "1ea+ /:\r");
-  view.Type(Box::Text1_0, U'\u0431');  // a Cyrillic letter
-  EXPECT_EQ(view.text(Box::Text1_0), "1");
-  EXPECT_EQ(view.changes[0], 1);
-  view.Type(Box::Text1_0, ",5");
-  EXPECT_EQ(view.text(Box::Text1_0), "1.5");
-  view.Type(Box::Text1_0, ".7");  // a second point is not refused
-  EXPECT_EQ(view.text(Box::Text1_0), "1.5.7");
-  EXPECT_EQ(view.label(Label::Label1_1), "85.94367°");  // read up to it
+  user.Type(Place::Radians, "1ea+ /:\r");
+  user.Type(Place::Radians, U'\u0431');  // a Cyrillic letter
+  EXPECT_EQ(view.text(Place::Radians), "1");
+  EXPECT_EQ(user.edits[0], 1);
+  user.Type(Place::Radians, ",5");
+  EXPECT_EQ(view.text(Place::Radians), "1.5");
+  user.Type(Place::Radians, ".7");  // a second point is not refused
+  EXPECT_EQ(view.text(Place::Radians), "1.5.7");
+  EXPECT_EQ(view.label(Place::Degrees), "85.94367°");  // read up to it
 }
 
 TEST_F(FormMainTest, MinusPutsOneSignInFrontOfTheText) {
   form.Load();
-  view.Type(Box::Text1_0, '-');
-  EXPECT_EQ(view.text(Box::Text1_0), "-");
-  EXPECT_EQ(view.caret_at_end, std::vector<Box>{Box::Text1_0});
-  EXPECT_EQ(view.label(Label::Label1_1), "0.0°");
+  user.Type(Place::Radians, '-');
+  EXPECT_EQ(view.text(Place::Radians), "-");
+  EXPECT_EQ(view.caret_at_end, std::vector<Place>{Place::Radians});
+  EXPECT_EQ(view.label(Place::Degrees), "0.0°");
 
-  view.Type(Box::Text1_0, "12");
-  view.Type(Box::Text1_0, '-');  // already signed: nothing at all
-  EXPECT_EQ(view.text(Box::Text1_0), "-12");
-  EXPECT_EQ(view.changes[0], 3);
+  user.Type(Place::Radians, "12");
+  user.Type(Place::Radians, '-');  // already signed: nothing at all
+  EXPECT_EQ(view.text(Place::Radians), "-12");
+  EXPECT_EQ(view.texts_set[0], 1);
   EXPECT_EQ(view.caret_at_end.size(), 1u);
-  EXPECT_EQ(view.label(Label::Label1_1), "-687.5494°");
+  EXPECT_EQ(view.label(Place::Degrees), "-687.5494°");
 
-  view.Click(Grad);
-  view.Type(Box::Text1_3, "50");
-  view.Type(Box::Text1_3, '-');
-  EXPECT_EQ(view.text(Box::Text1_3), "-50");
-  EXPECT_EQ(view.label(Label::Label1_1), "-45.0°");
+  user.Click(Grad);
+  user.Type(Place::Grads, "50");
+  user.Type(Place::Grads, '-');
+  EXPECT_EQ(view.text(Place::Grads), "-50");
+  EXPECT_EQ(view.label(Place::Degrees), "-45.0°");
 }
 
 TEST_F(FormMainTest, MinusInMinutesOrSecondsSignsTheDegreesBox) {
   form.Load();
-  view.Click(DegMinSec);
-  view.Type(Box::Text1_2, "12");
-  view.Type(Box::Text3_2, "30");
-  view.focus = Box::Text3_2;  // the user moved on to the minutes
+  user.Click(DegMinSec);
+  user.Type(Place::WholeDegrees, "12");
+  user.Type(Place::Minutes, "30");
+  view.focus = Place::Minutes;  // the user moved on to the minutes
 
-  view.Type(Box::Text3_2, '-');
-  EXPECT_EQ(view.text(Box::Text1_2), "-12");
-  EXPECT_EQ(view.text(Box::Text3_2), "30");
-  EXPECT_EQ(view.focus, Box::Text3_2);
+  user.Type(Place::Minutes, '-');
+  EXPECT_EQ(view.text(Place::WholeDegrees), "-12");
+  EXPECT_EQ(view.text(Place::Minutes), "30");
+  EXPECT_EQ(view.focus, Place::Minutes);
   EXPECT_TRUE(view.caret_at_end.empty());
-  EXPECT_EQ(view.label(Label::Label1_1), "-12.5°");
+  EXPECT_EQ(view.label(Place::Degrees), "-12.5°");
 
-  const int changes = view.changes[2];
-  view.Type(Box::Text4_2, '-');  // already negative
-  EXPECT_EQ(view.changes[2], changes);
-  EXPECT_EQ(view.text(Box::Text1_2), "-12");
+  user.Type(Place::Seconds, '-');  // already negative
+  EXPECT_EQ(view.texts_set[Slot(Place::WholeDegrees)], 1);
+  EXPECT_EQ(view.text(Place::WholeDegrees), "-12");
 }
 
 TEST_F(FormMainTest, MinusInSecondsWithEmptyDegreesMakesTheAngleNegative) {
   form.Load();
-  view.Click(DegMinSec);
-  view.Type(Box::Text3_2, "30");
-  view.Type(Box::Text4_2, '-');
-  EXPECT_EQ(view.text(Box::Text1_2), "-");
-  EXPECT_EQ(view.label(Label::Label1_1), "-0.5°");
+  user.Click(DegMinSec);
+  user.Type(Place::Minutes, "30");
+  user.Type(Place::Seconds, '-');
+  EXPECT_EQ(view.text(Place::WholeDegrees), "-");
+  EXPECT_EQ(view.label(Place::Degrees), "-0.5°");
   // Backspace removes the sign again.
-  view.Type(Box::Text1_2, '\b');
-  EXPECT_EQ(view.label(Label::Label1_1), "0.5°");
+  user.Type(Place::WholeDegrees, '\b');
+  EXPECT_EQ(view.label(Place::Degrees), "0.5°");
 }
 
 TEST_F(FormMainTest, PastedTextIsReadAsItStands) {
   form.Load();
-  view.Paste(Box::Text1_0, "1e5x");
-  EXPECT_EQ(view.text(Box::Text1_0), "1e5x");
-  EXPECT_EQ(view.label(Label::Label1_1), "57.29578°");
-  view.Click(DegMinSec);
-  view.Paste(Box::Text3_2, "-30");  // a sign where typing cannot put one
-  view.Type(Box::Text1_2, "10");
-  EXPECT_EQ(view.label(Label::Label1_1), "10.5°");
+  user.Paste(Place::Radians, "1e5x");
+  EXPECT_EQ(view.text(Place::Radians), "1e5x");
+  EXPECT_EQ(view.label(Place::Degrees), "57.29578°");
+  user.Click(DegMinSec);
+  user.Paste(Place::Minutes, "-30");  // a sign where typing cannot put one
+  user.Type(Place::WholeDegrees, "10");
+  EXPECT_EQ(view.label(Place::Degrees), "10.5°");
 }
 
 TEST_F(FormMainTest, ANumberBeyondTheFloatRangeIsMarkedAndSurvived) {
   form.Load();
-  view.Type(Box::Text1_0, "5");
-  const std::string shown = view.label(Label::Label1_1);
-  view.Type(Box::Text1_0, std::string(39, '0'));  // 5e39: the keystroke that overflows
+  user.Type(Place::Radians, "5");
+  const std::string shown = view.label(Place::Degrees);
+  user.Type(Place::Radians, std::string(39, '0'));  // 5e39: the keystroke that overflows
   EXPECT_TRUE(view.out_of_range[0]);
-  EXPECT_EQ(view.label(Label::Label1_1), "286478900000000000000000000000000000000.0°");  // 5e36, the last one held
+  EXPECT_EQ(view.label(Place::Degrees), "286478900000000000000000000000000000000.0°");  // 5e36, the last one held
 
   // Switching away and back keeps the mark, and the row is shown as usual.
-  view.Click(Degree);
-  view.Click(Radian);
+  user.Click(Degree);
+  user.Click(Radian);
   ExpectUnitShown(Radian);
   EXPECT_TRUE(view.out_of_range[0]);
 
-  view.Paste(Box::Text1_0, "1");
+  user.Paste(Place::Radians, "1");
   EXPECT_FALSE(view.out_of_range[0]);
-  EXPECT_EQ(view.label(Label::Label1_1), "57.29578°");
+  EXPECT_EQ(view.label(Place::Degrees), "57.29578°");
 
-  view.Paste(Box::Text1_0, std::string(400, '9'));  // beyond the double range too
+  user.Paste(Place::Radians, std::string(400, '9'));  // beyond the double range too
   EXPECT_TRUE(view.out_of_range[0]);
-  view.Paste(Box::Text1_0, "6" + std::string(36, '0'));  // held, but its degrees are not
+  user.Paste(Place::Radians, "6" + std::string(36, '0'));  // held, but its degrees are not
   EXPECT_TRUE(view.out_of_range[0]);
-  EXPECT_EQ(view.label(Label::Label1_1), "57.29578°");
+  EXPECT_EQ(view.label(Place::Degrees), "57.29578°");
 }
 
 TEST_F(FormMainTest, MinusThatOverflowsStillMovesTheCaret) {
   form.Load();
-  view.Paste(Box::Text1_0, "1" + std::string(39, '0'));
-  view.Type(Box::Text1_0, '-');
-  EXPECT_EQ(view.text(Box::Text1_0), "-1" + std::string(39, '0'));
+  user.Paste(Place::Radians, "1" + std::string(39, '0'));
+  user.Type(Place::Radians, '-');
+  EXPECT_EQ(view.text(Place::Radians), "-1" + std::string(39, '0'));
   EXPECT_TRUE(view.out_of_range[0]);
-  EXPECT_EQ(view.caret_at_end, std::vector<Box>{Box::Text1_0});
+  EXPECT_EQ(view.caret_at_end, std::vector<Place>{Place::Radians});
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
-// The main window through real key and mouse events on its widgets.
+// The main window through real key and mouse events on its widgets. The
+// conversions themselves are the core's and the logic's tests; here one
+// label stands for all of them, to show that events reach the logic and its
+// texts reach the widgets.
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,10 +17,9 @@
 #include "platform/system_clipboard.h"
 #include "ui/main/form_main_window.h"
 #include "ui/main/value_box.h"
-#include "ui/main/window_layout.h"
 
-using zimrol::Box;
-using zimrol::Label;
+using zimrol::FormMainWindow;
+using zimrol::Place;
 
 namespace {
 
@@ -25,10 +27,35 @@ namespace {
 // window manager the window need not become active.
 bool HasFocus(const QWidget* widget) { return widget->window()->focusWidget() == widget; }
 
-// Types characters beyond Latin-1 too, which QTest::keyClicks refuses.
-void TypeText(QWidget* widget, const QString& text) {
-  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
+// Typed characters beyond Latin-1 too, which QTest's own key events refuse.
+class TypedText final : public QTestEvent {
+ public:
+  explicit TypedText(const char* utf8) : text_(QString::fromUtf8(utf8)) {}
+  void simulate(QWidget* widget) override {
+    for (const QChar c : text_) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  QTestEvent* clone() const override { return new TypedText(*this); }
+
+ private:
+  QString text_;
+};
+
+// A row of key events, written as the user types them: texts and keys.
+class Keys {
+ public:
+  Keys& Type(const char* utf8) {
+    events_.append(new TypedText(utf8));
+    return *this;
+  }
+  Keys& Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    events_.addKeyClick(key, modifiers);
+    return *this;
+  }
+  operator QTestEventList() const { return events_; }
+
+ private:
+  QTestEventList events_;
+};
 
 }  // namespace
 
@@ -64,82 +91,72 @@ class FormMainWindowTest : public QObject {
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
   }
 
+  void controlsCarryTheirDesignNames() {
+    QCOMPARE(window->option(zimrol::DegMinSec)->objectName(), QStringLiteral("Option1_2"));
+    QCOMPARE(window->box(Place::Minutes)->objectName(), QStringLiteral("Text3_2"));
+    QCOMPARE(window->label(Place::Seconds)->objectName(), QStringLiteral("Label4_2"));
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("Label1_3")), window->label(Place::Grads));
+  }
+
   void startsInTheRadianBox() {
     QVERIFY(window->option(zimrol::Radian)->isChecked());
-    QVERIFY(window->box(Box::Text1_0)->isVisible());
-    QVERIFY(HasFocus(window->box(Box::Text1_0)));
-    QVERIFY(!window->label(Label::Label1_0)->isVisible());
-    QCOMPARE(window->label(Label::Label1_1)->text(), QStringLiteral("0.0°"));
-    QCOMPARE(window->label(Label::Label1_3)->text(), QStringLiteral("0.0 град"));
+    QVERIFY(window->box(Place::Radians)->isVisible());
+    QVERIFY(HasFocus(window->box(Place::Radians)));
+    QVERIFY(!window->label(Place::Radians)->isVisible());
+    QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("0.0°"));
   }
 
-  void typingOneRadianShowsTheOtherUnits() {
-    QTest::keyClicks(window->box(Box::Text1_0), "1");
-    QCOMPARE(window->label(Label::Label1_1)->text(), QStringLiteral("57.29578°"));
-    QCOMPARE(window->label(Label::Label1_2)->text(), QStringLiteral("57°"));
-    QCOMPARE(window->label(Label::Label3_2)->text(), QStringLiteral("17'"));
-    QCOMPARE(window->label(Label::Label4_2)->text(), QStringLiteral("45''"));
-    QCOMPARE(window->label(Label::Label1_3)->text(), QStringLiteral("63.66198 град"));
-  }
+  // What a row of keys leaves in the radian box, where the caret then
+  // stands, and the degrees that the logic worked out from it.
+  void keysInTheRadianBox_data() {
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("degrees");
 
-  void lettersChangeNothing() {
-    QLineEdit* box = window->box(Box::Text1_0);
-    QTest::keyClicks(box, "1");
-    TypeText(box, QStringLiteral("бe Ж+/"));
-    QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(box->text(), QStringLiteral("1"));
-    QCOMPARE(window->label(Label::Label1_1)->text(), QStringLiteral("57.29578°"));
+    QTest::newRow("a digit converts") << QTestEventList(Keys().Type("1")) << "1" << 1 << "57.29578°";
+    QTest::newRow("letters, blanks, signs and Enter are dropped")
+        << QTestEventList(Keys().Type("1").Type("бe Ж+/").Press(Qt::Key_Return)) << "1" << 1 << "57.29578°";
+    QTest::newRow("a comma becomes a point where typed")
+        << QTestEventList(Keys().Type("12").Press(Qt::Key_Left).Type(",")) << "1.2" << 2 << "68.75494°";
+    QTest::newRow("minus signs the whole text, caret to the end, selection gone")
+        << QTestEventList(Keys().Type("12").Press(Qt::Key_Left, Qt::ShiftModifier).Type("-")) << "-12" << 3
+        << "-687.5494°";
+    QTest::newRow("a second minus changes nothing, not even the caret")
+        << QTestEventList(Keys().Type("-5").Press(Qt::Key_Home).Type("-")) << "-5" << 0 << "-286.4789°";
+    QTest::newRow("Home, Delete, End and Backspace edit as usual")
+        << QTestEventList(
+               Keys().Type("123").Press(Qt::Key_Home).Press(Qt::Key_Delete).Press(Qt::Key_End).Press(Qt::Key_Backspace))
+        << "2" << 1 << "114.5916°";
   }
-
-  void commaBecomesAPointWhereTyped() {
-    QLineEdit* box = window->box(Box::Text1_0);
-    QTest::keyClicks(box, "12");
-    box->setCursorPosition(1);
-    QTest::keyClicks(box, ",");
-    QCOMPARE(box->text(), QStringLiteral("1.2"));
-  }
-
-  void minusSignsTheWholeTextAndPutsTheCaretAtTheEnd() {
-    QLineEdit* box = window->box(Box::Text1_0);
-    QTest::keyClicks(box, "12");
-    box->setSelection(1, 1);  // "2" selected
-    QTest::keyClick(box, Qt::Key_Minus, Qt::NoModifier);
-    QCOMPARE(box->text(), QStringLiteral("-12"));
-    QCOMPARE(box->cursorPosition(), 3);
+  void keysInTheRadianBox() {
+    QFETCH(QTestEventList, keys);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, degrees);
+    zimrol::ValueBox* box = window->box(Place::Radians);
+    keys.simulate(box);
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->cursorPosition(), caret);
     QVERIFY(!box->hasSelectedText());
-    QTest::keyClick(box, Qt::Key_Minus);
-    QCOMPARE(box->text(), QStringLiteral("-12"));
-    QCOMPARE(window->label(Label::Label1_1)->text(), QStringLiteral("-687.5494°"));
-  }
-
-  void editingKeysKeepTheirEffect() {
-    QLineEdit* box = window->box(Box::Text1_0);
-    QTest::keyClicks(box, "123");
-    QTest::keyClick(box, Qt::Key_Home);
-    QTest::keyClick(box, Qt::Key_Delete);
-    QCOMPARE(box->text(), QStringLiteral("23"));
-    QTest::keyClick(box, Qt::Key_End);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QCOMPARE(box->text(), QStringLiteral("2"));
-    QCOMPARE(window->label(Label::Label1_1)->text(), QStringLiteral("114.5916°"));
+    QCOMPARE(window->label(Place::Degrees)->text(), degrees);
   }
 
   void pasteIsNotFiltered() {
-    QLineEdit* box = window->box(Box::Text1_0);
+    QLineEdit* box = window->box(Place::Radians);
     QApplication::clipboard()->setText(QStringLiteral("1e5x"));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->text(), QStringLiteral("1e5x"));
-    QCOMPARE(window->label(Label::Label1_1)->text(), QStringLiteral("57.29578°"));
+    QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("57.29578°"));
   }
 
   void overflowIsSurvivedAndMarked() {
-    QLineEdit* box = window->box(Box::Text1_0);
+    QLineEdit* box = window->box(Place::Radians);
     const QColor normal = box->palette().color(QPalette::Text);
     QTest::keyClicks(box, QStringLiteral("1") + QString(39, QLatin1Char('0')));
     QCOMPARE(box->text().size(), 40);
     QVERIFY(box->palette().color(QPalette::Text) != normal);
     QCOMPARE(box->toolTip(), QStringLiteral("Число вне допустимого диапазона"));
-    QCOMPARE(window->label(Label::Label1_1)->text(), QStringLiteral("57295780000000000000000000000000000000.0°"));
     for (int i = 0; i < 3; ++i) QTest::keyClick(box, Qt::Key_Backspace);  // back to 10^36, which converts
     QCOMPARE(box->palette().color(QPalette::Text), normal);
     QVERIFY(box->toolTip().isEmpty());
@@ -148,26 +165,27 @@ class FormMainWindowTest : public QObject {
   void optionButtonsSwitchTheRowShown() {
     QTest::mouseClick(window->option(zimrol::DegMinSec), Qt::LeftButton);
     QVERIFY(window->option(zimrol::DegMinSec)->isChecked());
-    for (const Box box : {Box::Text1_2, Box::Text3_2, Box::Text4_2}) QVERIFY(window->box(box)->isVisible());
-    QVERIFY(!window->box(Box::Text1_0)->isVisible());
-    QVERIFY(HasFocus(window->box(Box::Text1_2)));
-    QVERIFY(!window->label(Label::Label3_2)->isVisible());
-    QVERIFY(window->label(Label::Label1_0)->isVisible());
-    QCOMPARE(window->label(Label::Label1_0)->text(), QStringLiteral("0.0"));
+    for (const Place place : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
+      QVERIFY(window->box(place)->isVisible());
+      QVERIFY(!window->label(place)->isVisible());
+    }
+    QVERIFY(!window->box(Place::Radians)->isVisible());
+    QVERIFY(HasFocus(window->box(Place::WholeDegrees)));
+    QVERIFY(window->label(Place::Radians)->isVisible());
 
     // Tab runs from the degrees to the minutes to the seconds box.
-    QTest::keyClick(window->box(Box::Text1_2), Qt::Key_Tab);
-    QVERIFY(HasFocus(window->box(Box::Text3_2)));
-    QTest::keyClick(window->box(Box::Text3_2), Qt::Key_Tab);
-    QVERIFY(HasFocus(window->box(Box::Text4_2)));
+    QTest::keyClick(window->box(Place::WholeDegrees), Qt::Key_Tab);
+    QVERIFY(HasFocus(window->box(Place::Minutes)));
+    QTest::keyClick(window->box(Place::Minutes), Qt::Key_Tab);
+    QVERIFY(HasFocus(window->box(Place::Seconds)));
 
-    QTest::keyClicks(window->box(Box::Text4_2), "-");  // signs the degrees box
-    QCOMPARE(window->box(Box::Text1_2)->text(), QStringLiteral("-"));
-    QVERIFY(HasFocus(window->box(Box::Text4_2)));
+    QTest::keyClicks(window->box(Place::Seconds), "-");  // signs the degrees box
+    QCOMPARE(window->box(Place::WholeDegrees)->text(), QStringLiteral("-"));
+    QVERIFY(HasFocus(window->box(Place::Seconds)));
   }
 
   void tabReachesOnlyTheSelectedOptionButton() {
-    QWidget* start = window->box(Box::Text1_0);
+    QWidget* start = window->box(Place::Radians);
     QCOMPARE(window->focusWidget(), start);
     QTest::keyClick(start, Qt::Key_Tab);
     QCOMPARE(window->focusWidget(), window->option(zimrol::Radian));
@@ -179,13 +197,13 @@ class FormMainWindowTest : public QObject {
     window->option(zimrol::Radian)->setFocus();
     QTest::keyClick(window->option(zimrol::Radian), Qt::Key_Down);
     QVERIFY(window->option(zimrol::Degree)->isChecked());
-    QVERIFY(window->box(Box::Text1_1)->isVisible());
-    QVERIFY(HasFocus(window->box(Box::Text1_1)));
+    QVERIFY(window->box(Place::Degrees)->isVisible());
+    QVERIFY(HasFocus(window->box(Place::Degrees)));
     window->option(zimrol::Degree)->setFocus();
     QTest::keyClick(window->option(zimrol::Degree), Qt::Key_Up);
     QTest::keyClick(window->option(zimrol::Radian), Qt::Key_Up);  // wraps round to the last
     QVERIFY(window->option(zimrol::Grad)->isChecked());
-    QVERIFY(HasFocus(window->box(Box::Text1_3)));
+    QVERIFY(HasFocus(window->box(Place::Grads)));
   }
 
   void captionsFitTheirButtons() {
@@ -200,16 +218,15 @@ class FormMainWindowTest : public QObject {
   }
 
   void valuesHaveAccessibleNames() {
-    for (int b = 0; b < zimrol::kBoxCount; ++b) {
-      const auto id = static_cast<Box>(b);
-      QVERIFY(!window->box(id)->accessibleName().isEmpty());
-      QCOMPARE(window->label(static_cast<Label>(b))->accessibleName(), window->box(id)->accessibleName());
+    for (const Place place : zimrol::kPlaces) {
+      QVERIFY(!window->box(place)->accessibleName().isEmpty());
+      QCOMPARE(window->label(place)->accessibleName(), window->box(place)->accessibleName());
     }
-    QCOMPARE(window->label(Label::Label1_3)->accessibleDescription(), QStringLiteral("0.0 град"));
+    QCOMPARE(window->label(Place::Grads)->accessibleDescription(), QStringLiteral("0.0 град"));
   }
 
   void rightPressOpensTheCopyMenu() {
-    QTest::keyClicks(window->box(Box::Text1_0), "1");
+    QTest::keyClicks(window->box(Place::Radians), "1");
     QTimer::singleShot(0, this, [this] {
       QMenu* menu = window->popupMenu();
       QVERIFY(menu != nullptr);
@@ -221,13 +238,13 @@ class FormMainWindowTest : public QObject {
     QTest::mousePress(window->option(zimrol::Degree), Qt::RightButton);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("57.29578°"));
     QVERIFY(window->option(zimrol::Radian)->isChecked());  // a right press selects nothing
-    QCOMPARE(window->logic().MenuIndex(), zimrol::Degree);
+    QCOMPARE(window->logic().menu_unit(), zimrol::Degree);
   }
 
   void leftPressOnALabelOpensNothing() {
-    QTest::mousePress(window->label(Label::Label1_3), Qt::LeftButton);
+    QTest::mousePress(window->label(Place::Grads), Qt::LeftButton);
     QVERIFY(window->popupMenu() == nullptr);
-    QCOMPARE(window->logic().MenuIndex(), zimrol::Radian);
+    QCOMPARE(window->logic().menu_unit(), zimrol::Radian);
   }
 
  private:

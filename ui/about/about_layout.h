@@ -2,16 +2,16 @@
 
 #include <string_view>
 
-#include "ui/main/window_layout.h"
+#include "ui/design.h"
 
 namespace zimrol::about_layout {
 
-// The About window as it was designed, in twips (15 to a pixel), measured
-// from the top-left corner of the client area.
-using layout::Rect;
+// The About window as it was designed, in twips from the top-left corner
+// of its client area. The design's control names are the widgets'
+// objectNames.
 
-inline constexpr int kClientWidth = 4755 / layout::kTwipsPerPixel;   // 317
-inline constexpr int kClientHeight = 3330 / layout::kTwipsPerPixel;  // 222
+inline constexpr int kClientWidth = ToPixels(4755);   // 317
+inline constexpr int kClientHeight = ToPixels(3330);  // 222
 
 // Picture1 shows the owner's icon at this size and takes the icon's size.
 inline constexpr Rect kPicture1 = {180, 240, 540, 540};

@@ -11,22 +11,19 @@
 
 #include "platform/mail_link.h"
 #include "platform/physical_memory.h"
+#include "platform/utf8.h"
 #include "ui/about/about_layout.h"
 #include "ui/design.h"
 
+namespace zimrol {
+
 namespace {
 
-namespace layout = zimrol::about_layout;
-
-using zimrol::DesignFont;
-using zimrol::FromUtf8;
-using zimrol::PixelRect;
-
-int Pixels(int twips) { return twips / zimrol::layout::kTwipsPerPixel; }
+namespace layout = about_layout;
 
 // A label in a fixed box: wrapped text starts at the top, and what falls
 // below the box is cut off.
-QLabel* BoxedLabel(const char* name, layout::Rect twips, QWidget* parent) {
+QLabel* BoxedLabel(const char* name, Rect twips, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setObjectName(QLatin1String(name));
   label->setTextFormat(Qt::PlainText);  // configured wording is never markup
@@ -37,7 +34,7 @@ QLabel* BoxedLabel(const char* name, layout::Rect twips, QWidget* parent) {
 }
 
 // A label that takes the size of its text, keeping its top-left corner.
-QLabel* SizedLabel(const char* name, layout::Rect twips, QWidget* parent) {
+QLabel* SizedLabel(const char* name, Rect twips, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setObjectName(QLatin1String(name));
   label->setTextFormat(Qt::PlainText);
@@ -50,15 +47,14 @@ QLabel* SizedLabel(const char* name, layout::Rect twips, QWidget* parent) {
 void AddLineStrip(const char* name, int top, int thickness, QPalette::ColorRole role, QWidget* parent) {
   auto* strip = new QWidget(parent);
   strip->setObjectName(QLatin1String(name));
-  strip->setGeometry(Pixels(layout::kLineLeft), top, Pixels(layout::kLineRight - layout::kLineLeft), thickness);
+  strip->setGeometry(ToPixels(layout::kLineLeft), top, ToPixels(layout::kLineRight - layout::kLineLeft), thickness);
   strip->setBackgroundRole(role);
   strip->setAutoFillBackground(true);
 }
 
 }  // namespace
 
-FormAbout::FormAbout(QWidget* owner, const zimrol::AboutFacts& facts, zimrol::PhysicalMemory& memory,
-                     zimrol::MailLink& mail)
+FormAbout::FormAbout(QWidget* owner, const AboutFacts& facts, PhysicalMemory& memory, MailLink& mail)
     // A title bar without a system menu or any button (a hint: Openbox, for
     // one, keeps its buttons), and above every window that is not itself on
     // top, as the main window is.
@@ -66,7 +62,7 @@ FormAbout::FormAbout(QWidget* owner, const zimrol::AboutFacts& facts, zimrol::Ph
       mail_(mail) {
   setWindowModality(Qt::ApplicationModal);
   setFixedSize(layout::kClientWidth, layout::kClientHeight);
-  setFont(DesignFont(zimrol::layout::kFontPointSize));
+  setFont(DesignFont(kFontPointSize));
   BuildControls();
   if (owner != nullptr) CentreOn(*owner->window());
   Load(owner, facts, memory);
@@ -132,13 +128,13 @@ void FormAbout::BuildControls() {
   // An etched groove: the two-pixel shadow is centred on the line's row and
   // so takes the row above it too; the highlight covers the lower row,
   // leaving one row of shadow above it.
-  const int row = Pixels(layout::kLineY);
+  const int row = ToPixels(layout::kLineY);
   AddLineStrip("Line1", row - layout::kShadowThickness / 2, layout::kShadowThickness, QPalette::Dark, this);
   AddLineStrip("Line2", row, layout::kHighlightThickness, QPalette::Light, this);
 }
 
-void FormAbout::Load(const QWidget* owner, const zimrol::AboutFacts& facts, zimrol::PhysicalMemory& memory) {
-  const zimrol::AboutTexts texts = zimrol::MakeAboutTexts(facts, memory.TotalKilobytes());
+void FormAbout::Load(const QWidget* owner, const AboutFacts& facts, PhysicalMemory& memory) {
+  const AboutTexts texts = MakeAboutTexts(facts, memory.TotalKilobytes());
   setWindowTitle(FromUtf8(texts.caption));
 
   if (owner != nullptr) {
@@ -164,3 +160,5 @@ bool FormAbout::eventFilter(QObject* watched, QEvent* event) {
   if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) mail_.Open(mail_address_->text().toStdString());
   return true;
 }
+
+}  // namespace zimrol

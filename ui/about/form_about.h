@@ -7,9 +7,9 @@
 class QLabel;
 
 namespace zimrol {
+
 class MailLink;
 class PhysicalMemory;
-}  // namespace zimrol
 
 // The About window: the owner's icon, the title, the version line, the
 // copyright, the mail link and the physical memory. The constructor is its
@@ -18,12 +18,13 @@ class PhysicalMemory;
 // stays above other windows, keeps the whole application waiting while it is
 // open, and closes on OK, Enter or Esc.
 class FormAbout : public QDialog {
+  Q_OBJECT
+
  public:
   // owner: the main window, over which the dialog is centred and whose icon
   // it shows; may be null. memory is asked once, here; mail must outlive
   // the dialog.
-  explicit FormAbout(QWidget* owner, const zimrol::AboutFacts& facts, zimrol::PhysicalMemory& memory,
-                     zimrol::MailLink& mail);
+  explicit FormAbout(QWidget* owner, const AboutFacts& facts, PhysicalMemory& memory, MailLink& mail);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,9 +32,9 @@ class FormAbout : public QDialog {
  private:
   void BuildControls();
   void CentreOn(const QWidget& owner);
-  void Load(const QWidget* owner, const zimrol::AboutFacts& facts, zimrol::PhysicalMemory& memory);
+  void Load(const QWidget* owner, const AboutFacts& facts, PhysicalMemory& memory);
 
-  zimrol::MailLink& mail_;
+  MailLink& mail_;
   QLabel* picture_ = nullptr;
   QLabel* title_ = nullptr;
   QLabel* version_ = nullptr;
@@ -41,3 +42,5 @@ class FormAbout : public QDialog {
   QLabel* mail_address_ = nullptr;
   QLabel* memory_ = nullptr;
 };
+
+}  // namespace zimrol

@@ -10,21 +10,18 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "platform/app_metadata.h"
+#include "platform/utf8.h"
 #include "ui/design.h"
+#include "ui/main/main_layout.h"
 #include "ui/main/value_box.h"
-#include "ui/main/window_layout.h"
+
+namespace zimrol {
 
 namespace {
-
-using zimrol::Box;
-using zimrol::Label;
-using zimrol::UnitIndex;
-
-using zimrol::FromUtf8;
-using zimrol::PixelRect;
 
 // The title bar and the task list pick from these; the desktop's menu and
 // docks take the installed icons instead.
@@ -34,27 +31,27 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-// The MouseDown code of a button: 1 left, 2 right, 4 middle, 0 any other.
-int ButtonCode(Qt::MouseButton button) {
+MouseButton ButtonOf(Qt::MouseButton button) {
   switch (button) {
-    case Qt::LeftButton: return zimrol::kLeftButton;
-    case Qt::RightButton: return zimrol::kRightButton;
-    case Qt::MiddleButton: return zimrol::kMiddleButton;
-    default: return 0;
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::Other;
   }
 }
 
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The unit whose menu a press on an option button or a label opens.
 constexpr char kUnitProperty[] = "zimrolUnit";
 
 }  // namespace
 
-FormMainWindow::FormMainWindow(zimrol::Clipboard& clipboard, std::string decimal_separator, AboutOpener open_about)
-    : QWidget(nullptr, zimrol::MainWindowFlags()),
-      logic_(*this, clipboard, std::move(decimal_separator)),
-      open_about_(std::move(open_about)) {
-  setWindowTitle(FromUtf8(zimrol::metadata::kTitle));
-  setFixedSize(zimrol::layout::kClientWidth, zimrol::layout::kClientHeight);
-  setFont(zimrol::DesignFont(zimrol::layout::kFontPointSize));
+FormMainWindow::FormMainWindow(Clipboard& clipboard, std::string_view decimal_separator, AboutOpener open_about)
+    : QWidget(nullptr, MainWindowFlags()), logic_(*this, clipboard, decimal_separator), open_about_(std::move(open_about)) {
+  setWindowTitle(FromUtf8(metadata::kTitle));
+  setFixedSize(main_layout::kClientWidth, main_layout::kClientHeight);
+  setFont(DesignFont(kFontPointSize));
   BuildControls();
   SetTabOrder();
 }
@@ -62,51 +59,53 @@ FormMainWindow::FormMainWindow(zimrol::Clipboard& clipboard, std::string decimal
 FormMainWindow::~FormMainWindow() = default;
 
 void FormMainWindow::BuildControls() {
-  namespace layout = zimrol::layout;
-  for (UnitIndex i = zimrol::Radian; i <= zimrol::Grad; ++i) {
-    auto* option = new QRadioButton(FromUtf8(layout::kOptionCaptions[static_cast<std::size_t>(i)]), this);
-    option->setGeometry(PixelRect(layout::kOptions[static_cast<std::size_t>(i)]));
-    option->setProperty(kUnitProperty, i);
+  for (UnitIndex unit = Radian; unit <= Grad; ++unit) {
+    const main_layout::OptionDesign& design = main_layout::kOptions[static_cast<std::size_t>(unit)];
+    auto* option = new QRadioButton(FromUtf8(design.caption), this);
+    option->setObjectName(Latin1(design.object_name));
+    option->setGeometry(PixelRect(design.rect));
+    option->setProperty(kUnitProperty, unit);
     option->installEventFilter(this);
-    connect(option, &QRadioButton::clicked, this, [this, i] { logic_.Option1Click(i); });
-    options_[static_cast<std::size_t>(i)] = option;
+    connect(option, &QRadioButton::clicked, this, [this, unit] { logic_.SelectUnit(unit); });
+    options_[static_cast<std::size_t>(unit)] = option;
   }
-  options_[zimrol::Radian]->setChecked(true);
+  options_[Radian]->setChecked(true);
 
-  for (int b = 0; b < zimrol::kBoxCount; ++b) {
-    const auto id = static_cast<Box>(b);
-    const QRect rect = PixelRect(layout::kBoxes[static_cast<std::size_t>(b)]);
-    const QString name = FromUtf8(layout::kValueNames[static_cast<std::size_t>(b)]);
-    // Label3(2) and Label4(2) belong to the degrees-minutes-seconds row.
-    const UnitIndex unit = b < zimrol::kUnitCount ? static_cast<UnitIndex>(b) : zimrol::DegMinSec;
+  for (const Place place : kPlaces) {
+    const main_layout::PlaceDesign& design = main_layout::kPlaces[Slot(place)];
+    const QRect rect = PixelRect(design.rect);
+    const QString name = FromUtf8(design.name);
 
     auto* box = new ValueBox(this);
+    box->setObjectName(Latin1(design.box_object_name));
     box->setGeometry(rect);
     box->setAccessibleName(name);
-    box->setKeyHandler([this, id](zimrol::KeyAscii& code) { logic_.KeyPress(id, code); });
-    connect(box, &QLineEdit::textChanged, this, [this, id](const QString& text) { logic_.Change(id, text.toStdString()); });
-    box->setVisible(id == Box::Text1_0);
-    boxes_[static_cast<std::size_t>(b)] = box;
+    box->setKeyHandler([this, place](KeyAscii& code) { logic_.KeyTyped(place, code); });
+    connect(box, &QLineEdit::textChanged, this,
+            [this, place](const QString& text) { logic_.TextEdited(place, text.toStdString()); });
+    box->setVisible(place == Place::Radians);
+    boxes_[Slot(place)] = box;
 
     auto* label = new QLabel(this);
+    label->setObjectName(Latin1(design.label_object_name));
     label->setGeometry(rect);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setIndent(2);
     label->setAccessibleName(name);
-    label->setProperty(kUnitProperty, unit);
+    label->setProperty(kUnitProperty, UnitOf(place));
     label->installEventFilter(this);
-    label->setVisible(id != Box::Text1_0);
-    labels_[static_cast<std::size_t>(b)] = label;
+    label->setVisible(place != Place::Radians);
+    labels_[Slot(place)] = label;
   }
 }
 
 void FormMainWindow::SetTabOrder() {
   QWidget* previous = nullptr;
-  for (const zimrol::layout::TabStop& stop : zimrol::layout::kTabOrder) {
-    QWidget* next = stop.kind == zimrol::layout::Stop::Box ? static_cast<QWidget*>(boxes_[static_cast<std::size_t>(stop.index)])
-                                                          : options_[static_cast<std::size_t>(stop.index)];
+  for (const main_layout::TabStop& stop : main_layout::kTabOrder) {
+    const auto index = static_cast<std::size_t>(stop.index);
+    QWidget* next = stop.kind == main_layout::TabStop::Kind::Box ? static_cast<QWidget*>(boxes_[index]) : options_[index];
     if (previous != nullptr) setTabOrder(previous, next);
     previous = next;
   }
@@ -122,28 +121,28 @@ void FormMainWindow::paintEvent(QPaintEvent* event) {
 }
 
 bool FormMainWindow::eventFilter(QObject* watched, QEvent* event) {
-  const QVariant unit = watched->property(kUnitProperty);
-  if (!unit.isValid()) return QWidget::eventFilter(watched, event);
-  const auto index = static_cast<UnitIndex>(unit.toInt());
+  const QVariant property = watched->property(kUnitProperty);
+  if (!property.isValid()) return QWidget::eventFilter(watched, event);
+  const auto unit = static_cast<UnitIndex>(property.toInt());
 
   if (event->type() == QEvent::MouseButtonPress) {
-    const int button = ButtonCode(static_cast<QMouseEvent*>(event)->button());
-    logic_.MouseDown(index, button);
+    const MouseButton button = ButtonOf(static_cast<QMouseEvent*>(event)->button());
+    logic_.PressOnUnit(unit, button);
     // A right press opens the menu and never selects an option button.
-    return button == zimrol::kRightButton;
+    return button == MouseButton::Right;
   }
-  if (event->type() == QEvent::KeyPress && watched == options_[static_cast<std::size_t>(index)]) {
+  if (event->type() == QEvent::KeyPress && watched == option(unit)) {
     // An arrow key selects the neighbouring unit. Qt would give the focus
     // to that option button after its Click; the unit selection gives it to
     // the unit's box, and that is where it must stay.
     const int key = static_cast<QKeyEvent*>(event)->key();
     int step = 0;
     if (key == Qt::Key_Down || key == Qt::Key_Right) step = 1;
-    if (key == Qt::Key_Up || key == Qt::Key_Left) step = zimrol::kUnitCount - 1;
+    if (key == Qt::Key_Up || key == Qt::Key_Left) step = kUnitCount - 1;
     if (step == 0) return false;
-    const auto next = static_cast<UnitIndex>((index + step) % zimrol::kUnitCount);
-    options_[static_cast<std::size_t>(next)]->setChecked(true);
-    logic_.Option1Click(next);
+    const auto next = static_cast<UnitIndex>((unit + step) % kUnitCount);
+    option(next)->setChecked(true);
+    logic_.SelectUnit(next);
     return true;
   }
   return QWidget::eventFilter(watched, event);
@@ -158,28 +157,24 @@ void FormMainWindow::ShowTopmost() {
   show();
 }
 
-bool FormMainWindow::OptionValue(UnitIndex index) const {
-  return zimrol::IsUnit(index) && options_[static_cast<std::size_t>(index)]->isChecked();
+void FormMainWindow::SetBoxText(Place place, std::string_view text) {
+  // The logic set this text and runs its Change itself.
+  const QSignalBlocker quiet(box(place));
+  box(place)->setText(FromUtf8(text));
 }
 
-void FormMainWindow::SetBoxText(Box box, std::string_view text) {
-  this->box(box)->setText(FromUtf8(text));  // textChanged runs the Change logic before this returns
-}
+void FormMainWindow::SetBoxVisible(Place place, bool visible) { box(place)->setVisible(visible); }
 
-void FormMainWindow::SetBoxVisible(Box box, bool visible) { this->box(box)->setVisible(visible); }
+void FormMainWindow::FocusBox(Place place) { box(place)->setFocus(Qt::OtherFocusReason); }
 
-bool FormMainWindow::BoxVisible(Box box) const { return !this->box(box)->isHidden(); }
-
-void FormMainWindow::FocusBox(Box box) { this->box(box)->setFocus(Qt::OtherFocusReason); }
-
-void FormMainWindow::PutCaretAtEnd(Box box) {
-  ValueBox* edit = this->box(box);
+void FormMainWindow::PutCaretAtEnd(Place place) {
+  ValueBox* edit = box(place);
   edit->deselect();
   edit->setCursorPosition(static_cast<int>(edit->text().size()));
 }
 
-void FormMainWindow::MarkOutOfRange(Box box, bool marked) {
-  ValueBox* edit = this->box(box);
+void FormMainWindow::MarkOutOfRange(Place place, bool marked) {
+  ValueBox* edit = box(place);
   if (marked) {
     QPalette red = edit->palette();
     red.setColor(QPalette::Text, Qt::red);
@@ -187,32 +182,32 @@ void FormMainWindow::MarkOutOfRange(Box box, bool marked) {
   } else {
     edit->setPalette(QPalette());  // the window's own again
   }
-  const QString tip = marked ? FromUtf8(zimrol::layout::kOutOfRangeTip) : QString();
+  const QString tip = marked ? FromUtf8(main_layout::kOutOfRangeTip) : QString();
   edit->setToolTip(tip);
   edit->setAccessibleDescription(tip);
 }
 
-void FormMainWindow::SetLabelText(Label label, std::string_view text) {
-  QLabel* shown = this->label(label);
+void FormMainWindow::SetLabelText(Place place, std::string_view text) {
+  QLabel* shown = label(place);
   const QString value = FromUtf8(text);
   shown->setText(value);
   shown->setAccessibleDescription(value);
 }
 
-void FormMainWindow::SetLabelVisible(Label label, bool visible) { this->label(label)->setVisible(visible); }
+void FormMainWindow::SetLabelVisible(Place place, bool visible) { label(place)->setVisible(visible); }
 
 void FormMainWindow::ShowPopupMenu() {
   if (menu_ == nullptr) {
     menu_ = new QMenu(this);
-    QAction* copy = menu_->addAction(FromUtf8(zimrol::layout::kMenuCopy));
+    QAction* copy = menu_->addAction(FromUtf8(main_layout::kMenuCopy));
     QFont bold = copy->font();
     bold.setBold(true);
     copy->setFont(bold);
     menu_->setDefaultAction(copy);
     menu_->addSeparator();
-    QAction* about = menu_->addAction(FromUtf8(zimrol::layout::kMenuAbout));
-    connect(copy, &QAction::triggered, this, [this] { logic_.MnuEditCopyClick(); });
-    connect(about, &QAction::triggered, this, [this] { logic_.MnuEditAboutClick(); });
+    QAction* about = menu_->addAction(FromUtf8(main_layout::kMenuAbout));
+    connect(copy, &QAction::triggered, this, [this] { logic_.CopyMenuValue(); });
+    connect(about, &QAction::triggered, this, [this] { logic_.OpenAbout(); });
   }
   menu_->exec(QCursor::pos());
 }
@@ -220,3 +215,5 @@ void FormMainWindow::ShowPopupMenu() {
 void FormMainWindow::ShowAbout() {
   if (open_about_) open_about_(this);
 }
+
+}  // namespace zimrol

@@ -4,40 +4,42 @@
 
 #include <array>
 #include <functional>
-#include <string>
+#include <string_view>
 
-#include "core/angle_state.h"
 #include "core/unit_index.h"
-#include "ui/main/form_main.h"
-#include "ui/main/form_main_view.h"
+#include "core/value_place.h"
+#include "ui/main/logic/form_main.h"
+#include "ui/main/logic/form_main_view.h"
 
 class QLabel;
 class QMenu;
 class QRadioButton;
-class ValueBox;
 
 namespace zimrol {
+
 class Clipboard;
-}
+class ValueBox;
 
 // The main window: four unit rows, each an option button beside its value
 // box or value label. It builds the controls, forwards their events to
 // FormMain and sets what FormMain asks for; nothing else.
-class FormMainWindow : public QWidget, private zimrol::FormMainView {
+class FormMainWindow : public QWidget, private FormMainView {
+  Q_OBJECT
+
  public:
   // Opens the About window modally over this one.
   using AboutOpener = std::function<void(QWidget* owner)>;
 
-  FormMainWindow(zimrol::Clipboard& clipboard, std::string decimal_separator, AboutOpener open_about = {});
+  FormMainWindow(Clipboard& clipboard, std::string_view decimal_separator, AboutOpener open_about = {});
   ~FormMainWindow() override;
 
-  // The window's Load: shows it on top and selects the radian row.
+  // Shows the window on top and selects the radian row.
   void Load() { logic_.Load(); }
 
-  const zimrol::FormMain& logic() const { return logic_; }
-  QRadioButton* option(zimrol::UnitIndex index) const { return options_[static_cast<std::size_t>(index)]; }
-  ValueBox* box(zimrol::Box box) const { return boxes_[static_cast<std::size_t>(box)]; }
-  QLabel* label(zimrol::Label label) const { return labels_[static_cast<std::size_t>(label)]; }
+  const FormMain& logic() const { return logic_; }
+  QRadioButton* option(UnitIndex unit) const { return options_[static_cast<std::size_t>(unit)]; }
+  ValueBox* box(Place place) const { return boxes_[Slot(place)]; }
+  QLabel* label(Place place) const { return labels_[Slot(place)]; }
   // The pop-up menu, made on its first opening. The window icon likewise
   // comes after the first frame.
   QMenu* popupMenu() const { return menu_; }
@@ -51,23 +53,23 @@ class FormMainWindow : public QWidget, private zimrol::FormMainView {
   void SetTabOrder();
 
   void ShowTopmost() override;
-  bool OptionValue(zimrol::UnitIndex index) const override;
-  void SetBoxText(zimrol::Box box, std::string_view text) override;
-  void SetBoxVisible(zimrol::Box box, bool visible) override;
-  bool BoxVisible(zimrol::Box box) const override;
-  void FocusBox(zimrol::Box box) override;
-  void PutCaretAtEnd(zimrol::Box box) override;
-  void MarkOutOfRange(zimrol::Box box, bool marked) override;
-  void SetLabelText(zimrol::Label label, std::string_view text) override;
-  void SetLabelVisible(zimrol::Label label, bool visible) override;
+  void SetBoxText(Place place, std::string_view text) override;
+  void SetBoxVisible(Place place, bool visible) override;
+  void FocusBox(Place place) override;
+  void PutCaretAtEnd(Place place) override;
+  void MarkOutOfRange(Place place, bool marked) override;
+  void SetLabelText(Place place, std::string_view text) override;
+  void SetLabelVisible(Place place, bool visible) override;
   void ShowPopupMenu() override;
   void ShowAbout() override;
 
-  zimrol::FormMain logic_;
+  FormMain logic_;
   AboutOpener open_about_;
-  std::array<QRadioButton*, zimrol::kUnitCount> options_{};
-  std::array<ValueBox*, zimrol::kBoxCount> boxes_{};
-  std::array<QLabel*, zimrol::kLabelCount> labels_{};
+  std::array<QRadioButton*, kUnitCount> options_{};
+  std::array<ValueBox*, kPlaceCount> boxes_{};
+  std::array<QLabel*, kPlaceCount> labels_{};
   QMenu* menu_ = nullptr;
   bool icon_set_ = false;
 };
+
+}  // namespace zimrol

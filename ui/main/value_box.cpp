@@ -4,12 +4,14 @@
 
 #include <optional>
 
+namespace zimrol {
+
 namespace {
 
 // The code of the character a key event types, or nothing when it types
 // none or is a shortcut. Decided by the modifiers, not the text: a real X
 // server gives Ctrl+V the text "\x16", QTest gives it "v".
-std::optional<zimrol::KeyAscii> TypedCode(const QKeyEvent& event) {
+std::optional<KeyAscii> TypedCode(const QKeyEvent& event) {
   if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
   if (event.key() == Qt::Key_Delete) return std::nullopt;  // X11 gives it the text "\x7f"
   const QString text = event.text();
@@ -17,7 +19,7 @@ std::optional<zimrol::KeyAscii> TypedCode(const QKeyEvent& event) {
   const QList<uint> characters = text.toUcs4();
   // One key typing several characters (a composed sequence) is no digit.
   const char32_t character = characters.size() == 1 ? characters.front() : U'\x7fff';
-  return zimrol::KeyAsciiOf(character);
+  return KeyAsciiOf(character);
 }
 
 }  // namespace
@@ -25,12 +27,12 @@ std::optional<zimrol::KeyAscii> TypedCode(const QKeyEvent& event) {
 ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {}
 
 void ValueBox::keyPressEvent(QKeyEvent* event) {
-  const std::optional<zimrol::KeyAscii> typed = TypedCode(*event);
+  const std::optional<KeyAscii> typed = TypedCode(*event);
   if (!typed || !key_handler_) {
     QLineEdit::keyPressEvent(event);
     return;
   }
-  zimrol::KeyAscii code = *typed;
+  KeyAscii code = *typed;
   key_handler_(code);
   if (code == 0) {
     event->accept();
@@ -47,3 +49,5 @@ void ValueBox::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(&replaced);
   event->setAccepted(replaced.isAccepted());
 }
+
+}  // namespace zimrol

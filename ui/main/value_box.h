@@ -4,15 +4,19 @@
 
 #include <functional>
 
-#include "ui/main/keystroke_filter.h"
+#include "ui/main/logic/keystroke_filter.h"
+
+namespace zimrol {
 
 // A value text box: every typed character passes a key handler before it is
 // inserted, which may drop it (code 0) or replace it. Keys that type no
 // character (Delete, arrows, Home, End) and shortcuts with Ctrl or Alt keep
 // their usual effect; pasted text is not filtered.
 class ValueBox : public QLineEdit {
+  Q_OBJECT
+
  public:
-  using KeyHandler = std::function<void(zimrol::KeyAscii&)>;
+  using KeyHandler = std::function<void(KeyAscii&)>;
 
   explicit ValueBox(QWidget* parent);
   void setKeyHandler(KeyHandler handler) { key_handler_ = std::move(handler); }
@@ -23,3 +27,5 @@ class ValueBox : public QLineEdit {
  private:
   KeyHandler key_handler_;
 };
+
+}  // namespace zimrol

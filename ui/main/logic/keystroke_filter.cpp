@@ -1,4 +1,4 @@
-#include "ui/main/keystroke_filter.h"
+#include "ui/main/logic/keystroke_filter.h"
 
 namespace zimrol {
 
@@ -7,7 +7,7 @@ KeyAscii KeyAsciiOf(char32_t character) {
   return static_cast<KeyAscii>(character < kLargest ? character : kLargest);
 }
 
-void TextKeyPressSingle(KeyAscii& code) {
+void FilterNumberKey(KeyAscii& code) {
   if (code < 0) return;
   if (code == kComma) {
     code = kPoint;

@@ -24,6 +24,6 @@ KeyAscii KeyAsciiOf(char32_t character);
 // not looked at, so a second point or a long row of digits is not refused.
 // Negative codes and the minus sign pass unchanged: the key handlers deal
 // with "-" before the filter.
-void TextKeyPressSingle(KeyAscii& code);
+void FilterNumberKey(KeyAscii& code);
 
 }  // namespace zimrol

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+
+#include "core/unit_index.h"
+
+namespace zimrol {
+
+// The six places where the main window holds a value: each is a text box to
+// type it into and a label over the box that shows it converted, one of the
+// two visible at a time. The first four are the units' rows in order, so a
+// unit's place has the unit's index; the minutes and seconds share the
+// degrees-minutes-seconds row with the whole degrees.
+enum class Place : std::uint8_t { Radians, Degrees, WholeDegrees, Grads, Minutes, Seconds };
+
+inline constexpr int kPlaceCount = 6;
+inline constexpr std::array<Place, kPlaceCount> kPlaces = {Place::Radians, Place::Degrees, Place::WholeDegrees,
+                                                           Place::Grads,   Place::Minutes, Place::Seconds};
+
+// A set of places, indexed by Slot.
+using PlaceSet = std::bitset<kPlaceCount>;
+
+constexpr std::size_t Slot(Place place) { return static_cast<std::size_t>(place); }
+
+// The place where a unit is typed; for degrees-minutes-seconds the whole
+// degrees, which also carry the sign. unit must be one of the four.
+constexpr Place PlaceOf(UnitIndex unit) { return static_cast<Place>(unit); }
+
+// The unit whose row a place belongs to.
+constexpr UnitIndex UnitOf(Place place) {
+  return place == Place::Minutes || place == Place::Seconds ? DegMinSec : static_cast<UnitIndex>(place);
+}
+
+}  // namespace zimrol

@@ -1,0 +1,24 @@
+#include "ui/main/logic/copy_text.h"
+
+#include <cmath>
+
+#include "core/format_value.h"
+#include "core/number_patterns.h"
+
+namespace zimrol {
+
+std::string CopyValueText(const Angle& angle, UnitIndex unit, std::string_view decimal_separator) {
+  switch (unit) {
+    case Radian: return FormatValue(angle.radians, kRadiansPattern, decimal_separator);
+    case Degree: return FormatValue(angle.degrees, kDegreesPattern, decimal_separator);
+    case DegMinSec: {
+      const NumberPattern& degrees = angle.degrees < 0.0f ? kCopyNegativeDegreesPattern : kCopyDegreesPattern;
+      return FormatValue(std::fabs(angle.dms[0]), degrees) + FormatValue(std::fabs(angle.dms[1]), kCopyMinutesPattern) +
+             FormatValue(std::fabs(angle.dms[2]), kDmsSecondsPattern);
+    }
+    case Grad: return FormatValue(angle.grads, kGradsPattern, decimal_separator);
+    default: return {};
+  }
+}
+
+}  // namespace zimrol

@@ -1,0 +1,102 @@
+#include "ui/main/logic/form_main.h"
+
+#include <string>
+
+#include "core/number_text.h"
+#include "platform/clipboard.h"
+#include "ui/main/logic/copy_text.h"
+
+namespace zimrol {
+
+FormMain::FormMain(FormMainView& view, Clipboard& clipboard, std::string_view decimal_separator)
+    : view_(view), clipboard_(clipboard), state_(decimal_separator) {}
+
+void FormMain::Load() {
+  // Shown first: only a visible window's box can take the focus.
+  view_.ShowTopmost();
+  SelectUnit(selected_unit_);
+}
+
+void FormMain::SelectUnit(UnitIndex unit) {
+  if (!IsUnit(unit)) return;
+  selected_unit_ = unit;
+  for (UnitIndex i = Radian; i <= Grad; ++i) {
+    const Place place = PlaceOf(i);
+    if (i == unit) {
+      Recalculate(place);
+      if (i == DegMinSec) {
+        Recalculate(Place::Minutes);
+        Recalculate(Place::Seconds);
+      }
+      view_.SetLabelVisible(place, false);
+      view_.SetBoxVisible(place, true);
+      view_.FocusBox(place);
+    } else {
+      view_.SetLabelVisible(place, true);
+      view_.SetBoxVisible(place, false);
+    }
+  }
+  // The minutes and seconds follow the whole degrees of their row.
+  const bool dms = unit == DegMinSec;
+  for (const Place place : {Place::Minutes, Place::Seconds}) {
+    view_.SetBoxVisible(place, dms);
+    view_.SetLabelVisible(place, !dms);
+  }
+}
+
+void FormMain::TextEdited(Place place, std::string_view text) {
+  state_.set_text(place, text);
+  Recalculate(place);
+}
+
+void FormMain::KeyTyped(Place place, KeyAscii& code) {
+  if (code != kMinus) {
+    FilterNumberKey(code);
+    return;
+  }
+  code = 0;
+  // The sign of an angle in degrees, minutes and seconds is the whole
+  // degrees' box's; the minutes or seconds box typed into keeps its text,
+  // caret and focus.
+  const Place signed_place = UnitOf(place) == DegMinSec ? Place::WholeDegrees : place;
+  if (AddSign(signed_place) && signed_place == place) view_.PutCaretAtEnd(place);
+}
+
+bool FormMain::AddSign(Place place) {
+  // In front of the whole value, once, wherever the caret is.
+  if (BeginsWithMinus(state_.text(place))) return false;
+  const std::string text = "-" + state_.text(place);
+  view_.SetBoxText(place, text);
+  TextEdited(place, text);
+  return true;
+}
+
+void FormMain::Recalculate(Place place) {
+  const bool out_of_range = state_.Change(place) == Recalc::Overflow;
+
+  const PlaceSet written = state_.TakeWrittenLabels();
+  for (const Place label : kPlaces) {
+    if (written.test(Slot(label))) view_.SetLabelText(label, state_.label(label));
+  }
+
+  if (out_of_range_.test(Slot(place)) != out_of_range) {
+    out_of_range_.set(Slot(place), out_of_range);
+    view_.MarkOutOfRange(place, out_of_range);
+  }
+}
+
+void FormMain::PressOnUnit(UnitIndex unit, MouseButton button) {
+  if (button != MouseButton::Right) return;
+  menu_unit_ = unit;
+  view_.ShowPopupMenu();
+}
+
+void FormMain::CopyMenuValue() { CopyValue(menu_unit_); }
+
+void FormMain::OpenAbout() { view_.ShowAbout(); }
+
+void FormMain::CopyValue(UnitIndex unit) {
+  clipboard_.ReplaceWithText(CopyValueText(state_.angle(), unit, state_.decimal_separator()));
+}
+
+}  // namespace zimrol

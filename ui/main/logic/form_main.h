@@ -1,0 +1,73 @@
+#pragma once
+
+// The main window's logic, apart from its widgets. Typing flows:
+//   key -> KeyTyped (FilterNumberKey, or the sign for "-")
+//       -> the box's text changes -> TextEdited -> AngleState::Change
+//       -> ConvertFrom -> the label texts it wrote -> the view.
+// The option buttons select the unit, which re-reads that unit's boxes; a
+// right press on a unit opens the menu that copies it.
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/angle_state.h"
+#include "core/unit_index.h"
+#include "core/value_place.h"
+#include "ui/main/logic/form_main_view.h"
+#include "ui/main/logic/keystroke_filter.h"
+
+namespace zimrol {
+
+class Clipboard;
+
+// The mouse button whose press is reported; Other for any but these three.
+enum class MouseButton : std::uint8_t { Other, Left, Right, Middle };
+
+class FormMain {
+ public:
+  // The separator is the locale's, read once: nothing per keystroke.
+  FormMain(FormMainView& view, Clipboard& clipboard, std::string_view decimal_separator);
+
+  // Once, after the widgets exist: shows the window on top and selects the
+  // radian row, whose option button the window starts with checked.
+  void Load();
+  // An option button became the checked one: shows its unit's boxes, the
+  // other units' labels, and recalculates from that unit's own boxes as
+  // they stand (nothing is carried over from the unit left). Selecting the
+  // selected unit again recalculates and refocuses it.
+  void SelectUnit(UnitIndex unit);
+
+  // The user changed a box's text: typed, pasted, deleted or undone.
+  void TextEdited(Place place, std::string_view text);
+  // A character typed into a box, before it is inserted; may set the code
+  // to 0 (dropped) or to another character.
+  void KeyTyped(Place place, KeyAscii& code);
+
+  // A press of a mouse button on a unit's option button or value label.
+  void PressOnUnit(UnitIndex unit, MouseButton button);
+  // The menu's two items: copy the unit it was opened on, open About.
+  void CopyMenuValue();
+  void OpenAbout();
+
+  const AngleState& state() const { return state_; }
+  UnitIndex selected_unit() const { return selected_unit_; }
+  UnitIndex menu_unit() const { return menu_unit_; }
+  bool out_of_range(Place place) const { return out_of_range_.test(Slot(place)); }
+
+ private:
+  // Puts a "-" in front of the whole text of a box, unless one is there.
+  bool AddSign(Place place);
+  // Runs a place's Change logic, then shows what it wrote. A number beyond
+  // the float range marks the box until its next recalculation succeeds.
+  void Recalculate(Place place);
+  void CopyValue(UnitIndex unit);
+
+  FormMainView& view_;
+  Clipboard& clipboard_;
+  AngleState state_;
+  PlaceSet out_of_range_;
+  UnitIndex selected_unit_ = Radian;
+  UnitIndex menu_unit_ = Radian;
+};
+
+}  // namespace zimrol

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/unit_index.h"
+#include "core/value_place.h"
+#include "ui/design.h"
+
+namespace zimrol::main_layout {
+
+// The main window as it was designed, in twips from the top-left corner of
+// its client area. The design's control names stay as the widgets'
+// objectNames, which tests and accessibility tools find them by.
+
+inline constexpr int kClientWidth = ToPixels(3645);   // 243
+inline constexpr int kClientHeight = ToPixels(1590);  // 106
+
+// The option buttons, by unit.
+struct OptionDesign {
+  Rect rect;
+  std::string_view caption;
+  std::string_view object_name;
+};
+inline constexpr std::array<OptionDesign, kUnitCount> kOptions = {{
+    {{60, 120, 1635, 255}, "Радиан", "Option1_0"},
+    {{60, 480, 1635, 255}, "Градус", "Option1_1"},
+    {{60, 840, 1635, 255}, "Градус/мин/сек", "Option1_2"},
+    {{60, 1200, 1635, 255}, "Град", "Option1_3"},
+}};
+
+// The value places, by Place: a text box and a label exactly over it.
+struct PlaceDesign {
+  Rect rect;
+  std::string_view name;  // what a screen reader calls the box and the label
+  std::string_view box_object_name;
+  std::string_view label_object_name;
+};
+inline constexpr std::array<PlaceDesign, kPlaceCount> kPlaces = {{
+    {{1800, 120, 1755, 285}, "Радианы", "Text1_0", "Label1_0"},
+    {{1800, 480, 1755, 285}, "Градусы", "Text1_1", "Label1_1"},
+    {{1800, 840, 555, 285}, "Градусы (целые)", "Text1_2", "Label1_2"},
+    {{1800, 1200, 1755, 285}, "Грады", "Text1_3", "Label1_3"},
+    {{2400, 840, 555, 285}, "Минуты", "Text3_2", "Label3_2"},
+    {{3000, 840, 555, 285}, "Секунды", "Text4_2", "Label4_2"},
+}};
+
+// Tab reaches the boxes and the selected option button in this order.
+struct TabStop {
+  enum class Kind { Box, Option } kind;
+  int index;  // a Place or a UnitIndex
+};
+inline constexpr std::array<TabStop, 10> kTabOrder = {{
+    {TabStop::Kind::Box, static_cast<int>(Place::Radians)},
+    {TabStop::Kind::Box, static_cast<int>(Place::Degrees)},
+    {TabStop::Kind::Box, static_cast<int>(Place::WholeDegrees)},
+    {TabStop::Kind::Box, static_cast<int>(Place::Minutes)},
+    {TabStop::Kind::Box, static_cast<int>(Place::Seconds)},
+    {TabStop::Kind::Option, Radian},
+    {TabStop::Kind::Option, Degree},
+    {TabStop::Kind::Option, DegMinSec},
+    {TabStop::Kind::Option, Grad},
+    {TabStop::Kind::Box, static_cast<int>(Place::Grads)},
+}};
+
+// The pop-up menu of a unit: the first item is its default.
+inline constexpr std::string_view kMenuCopy = "Копировать";
+inline constexpr std::string_view kMenuAbout = "О Программе...";
+
+inline constexpr std::string_view kOutOfRangeTip = "Число вне допустимого диапазона";
+
+}  // namespace zimrol::main_layout
