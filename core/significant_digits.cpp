@@ -1,6 +1,8 @@
 #include "core/significant_digits.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace zimrol {
@@ -9,6 +11,24 @@ namespace {
 
 constexpr int kFloatDigits = 7;
 constexpr int kDoubleDigits = 15;
+
+// A whole number of at most `significant` digits is its own rounding, and
+// its digits come far cheaper than a float's: the minutes, seconds and
+// whole degrees of every breakdown are such numbers.
+template <class Number>
+bool IsShortWholeNumber(Number magnitude, Number limit) {
+  return magnitude < limit && magnitude == std::trunc(magnitude);
+}
+
+Decimal FromInteger(std::uint64_t whole) {
+  Decimal decimal;
+  if (whole == 0) return decimal;
+  const auto written = std::to_chars(decimal.digits.data(), decimal.digits.data() + decimal.digits.size(), whole);
+  decimal.count = static_cast<int>(written.ptr - decimal.digits.data());
+  decimal.exponent = decimal.count - 1;
+  decimal.DropTrailingZeros();
+  return decimal;
+}
 
 // Reads the digits off to_chars' scientific form "d.ddd...e+XX", which is
 // correctly rounded from the exact binary value, ties to even.
@@ -30,8 +50,14 @@ Decimal FromToChars(Number magnitude, int significant) {
 
 }  // namespace
 
-Decimal SignificantDigits(float magnitude) { return FromToChars(magnitude, kFloatDigits); }
+Decimal SignificantDigits(float magnitude) {
+  if (IsShortWholeNumber(magnitude, 1e7f)) return FromInteger(static_cast<std::uint64_t>(magnitude));
+  return FromToChars(magnitude, kFloatDigits);
+}
 
-Decimal SignificantDigits(double magnitude) { return FromToChars(magnitude, kDoubleDigits); }
+Decimal SignificantDigits(double magnitude) {
+  if (IsShortWholeNumber(magnitude, 1e15)) return FromInteger(static_cast<std::uint64_t>(magnitude));
+  return FromToChars(magnitude, kDoubleDigits);
+}
 
 }  // namespace zimrol

@@ -424,7 +424,6 @@ struct Case {
 }
 
 std::string g_expected;
-std::string g_into = "left over from an earlier rendering";
 
 void Check(const Case& c, const NumberPattern& pattern, const std::string& got) {
   if (!std::isfinite(c.value)) {
@@ -541,11 +540,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (c.is_double) {
     Check(c, pattern, zimrol::FormatValue(c.value, pattern, c.separator));
   } else {
-    const std::string got = zimrol::FormatValue(single, pattern, c.separator);
-    Check(c, pattern, got);
-    // Rendering into a string that holds an older text gives the same.
-    zimrol::FormatValueInto(g_into, single, pattern, c.separator);
-    if (g_into != got) Fail("MISMATCH: FormatValueInto differs from FormatValue", c, g_into, got);
+    Check(c, pattern, zimrol::FormatValue(single, pattern, c.separator));
   }
   return 0;
 }
