@@ -17,14 +17,15 @@ namespace {
 class NullView final : public FormMainView {
  public:
   void ShowTopmost() override {}
-  void SetBoxText(Place, std::string_view) override {}
+  void ShowSelectedUnit(UnitIndex) override {}
+  void PutSignInFront(Place) override {}
   void SetBoxVisible(Place, bool) override {}
   void FocusBox(Place) override {}
   void PutCaretAtEnd(Place) override {}
   void MarkOutOfRange(Place, bool) override {}
   void SetLabelText(Place, std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
   void SetLabelVisible(Place, bool) override {}
-  void ShowPopupMenu() override {}
+  void ShowPopupMenu(MenuOpening) override {}
   void ShowAbout() override {}
 };
 

@@ -114,6 +114,18 @@ Recalc AngleState::ConvertFromGrads() {
   return Recalc::Done;
 }
 
+void AngleState::ShowStoredValues(UnitIndex input_unit) {
+  const Angle& a = angle_;
+  if (input_unit != Radian) {
+    Show(Place::Radians, a.radians, input_unit == DegMinSec ? kBareRadiansPattern : kRadiansPattern);
+  }
+  if (input_unit != Degree) Show(Place::Degrees, a.degrees, kDegreesPattern);
+  // The row of a unit that is not typed into holds the breakdown of the
+  // degrees, also when the parts were typed before.
+  if (input_unit != DegMinSec) ShowBreakdown();
+  if (input_unit != Grad) Show(Place::Grads, a.grads, kGradsPattern);
+}
+
 void AngleState::Show(Place place, float value, const NumberPattern& pattern) {
   labels_[Slot(place)] = FormatValue(value, pattern, decimal_separator_);
   written_.set(Slot(place));

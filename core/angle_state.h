@@ -51,6 +51,12 @@ class AngleState {
   // recalculates every other unit from the place's unit.
   [[nodiscard]] Recalc Change(Place place);
 
+  // Writes the labels of every unit but the input unit from the values
+  // stored now, as a recalculation from the input unit writes them. After a
+  // recalculation that stopped at an overflow, a label that the unit
+  // selection shows again may still hold a text of older values.
+  void ShowStoredValues(UnitIndex input_unit);
+
   // The labels written since the last call.
   PlaceSet TakeWrittenLabels();
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -71,10 +72,13 @@ class FuzzView final : public FormMainView {
   std::array<bool, kPlaceCount> marked{};
   bool copied = false;
 
+  UnitIndex checked = Radian;
+
   void ShowTopmost() override {}
-  void SetBoxText(Place place, std::string_view text) override {
-    texts[Slot(place)] = std::string(text);
-    if (carets[Slot(place)] > text.size()) carets[Slot(place)] = text.size();
+  void ShowSelectedUnit(UnitIndex unit) override { checked = unit; }
+  void PutSignInFront(Place place) override {
+    texts[Slot(place)].insert(0, 1, '-');
+    ++carets[Slot(place)];
   }
   void SetBoxVisible(Place place, bool visible) override { box_visible[Slot(place)] = visible; }
   void FocusBox(Place place) override { Check(box_visible[Slot(place)], "the focus went to a hidden box"); }
@@ -85,7 +89,7 @@ class FuzzView final : public FormMainView {
   }
   void SetLabelText(Place place, std::string_view text) override { labels[Slot(place)] = std::string(text); }
   void SetLabelVisible(Place place, bool visible) override { label_visible[Slot(place)] = visible; }
-  void ShowPopupMenu() override {
+  void ShowPopupMenu(MenuOpening) override {
     switch (input->Byte() % 3) {
       case 0: form->CopyMenuValue(); copied = true; break;
       case 1: form->OpenAbout(); break;
@@ -117,8 +121,56 @@ constexpr std::array<std::array<bool, kPlaceCount>, kUnitCount> kRowBoxes = {{
     {false, false, false, true, false, false},
 }};
 
-// What a comma locale renders, made a point as the labels show it.
-std::string Render(float value, const NumberPattern& pattern) { return CommaToDot(FormatValue(value, pattern, ",")); }
+bool Holds(std::string_view text) { return ToSingle(ReadNumber(text)).has_value(); }
+
+// The copy of a unit, as a comma locale gives it.
+std::string Copied(const FormMain& form, UnitIndex unit) {
+  return CommaToDot(CopyValueText(form.state().angle(), unit, ","));
+}
+
+// What the user sees must match what a copy gives: each shown label, at
+// every moment, whatever overflowed before.
+void CheckLabelsCopyTheirValues(const FuzzView& view, const FormMain& form) {
+  const UnitIndex unit = form.selected_unit();
+  const auto& labels = view.labels;
+  if (unit != Radian) {
+    // Beside degrees-minutes-seconds the radians show without their word.
+    const std::string shown = labels[Slot(Place::Radians)] + (unit == DegMinSec ? " рад" : "");
+    Check(shown == Copied(form, Radian), "the radians label differs from their copy");
+  }
+  if (unit != Degree) Check(labels[Slot(Place::Degrees)] == Copied(form, Degree), "the degrees label differs from their copy");
+  if (unit != Grad) Check(labels[Slot(Place::Grads)] == Copied(form, Grad), "the grads label differs from their copy");
+  if (unit != DegMinSec) {
+    const std::string row = labels[Slot(Place::WholeDegrees)] + " " + labels[Slot(Place::Minutes)] + " " +
+                            labels[Slot(Place::Seconds)];
+    Check(row == Copied(form, DegMinSec), "the degrees-minutes-seconds labels differ from their copy");
+    const Angle& a = form.state().angle();
+    Check(ShowDegMinSec(a.degrees).dms == a.dms, "dms is not the breakdown of the degrees");
+  }
+}
+
+// A box of the shown row is marked while its own number cannot be held, or
+// while its row's recalculation fails; once the row converts, only the
+// boxes whose own numbers cannot be held stay marked.
+void CheckMarks(const FuzzView& view, const FormMain& form) {
+  const UnitIndex unit = form.selected_unit();
+  // The row converts now if a recalculation of its first holdable box does.
+  std::optional<bool> row_fails;
+  for (const Place place : kPlaces) {
+    if (UnitOf(place) != unit || !Holds(view.texts[Slot(place)])) continue;
+    AngleState trial = form.state();
+    row_fails = trial.Change(place) == Recalc::Overflow;
+    break;
+  }
+  for (const Place place : kPlaces) {
+    if (UnitOf(place) != unit) continue;
+    const bool holds = Holds(view.texts[Slot(place)]);
+    const bool marked = view.marked[Slot(place)];
+    Check(form.out_of_range(place) == marked, "the logic's mark differs from the box's");
+    if (!holds) Check(marked, "a box whose number cannot be held is not marked");
+    if (holds && marked) Check(row_fails.value_or(true), "a mark stayed on after the row converted");
+  }
+}
 
 void CheckInvariants(const FuzzView& view, const FormMain& form) {
   const AngleState& state = form.state();
@@ -127,6 +179,7 @@ void CheckInvariants(const FuzzView& view, const FormMain& form) {
   for (const float part : a.dms) Check(std::isfinite(part), "a dms part is not finite");
 
   const UnitIndex unit = form.selected_unit();
+  Check(view.checked == unit, "another option button is checked than the unit selected");
   for (const Place place : kPlaces) {
     const std::size_t i = Slot(place);
     Check(view.box_visible[i] == kRowBoxes[static_cast<std::size_t>(unit)][i], "box visibility");
@@ -138,27 +191,8 @@ void CheckInvariants(const FuzzView& view, const FormMain& form) {
       for (const char c : view.texts[i]) Check((c >= '0' && c <= '9') || c == '.' || c == '-', "a typed character got through");
     }
   }
-
-  // Once the selected unit's boxes all read and convert, every label shown
-  // is the rendering of the stored angle.
-  bool row_converts = true;
-  for (std::size_t i = 0; i < kPlaceCount; ++i) {
-    if (view.box_visible[i] && view.marked[i]) row_converts = false;
-  }
-  if (!row_converts) return;
-  if (unit != Degree) Check(view.labels[Slot(Place::Degrees)] == Render(a.degrees, kDegreesPattern), "degrees label");
-  if (unit != Grad) Check(view.labels[Slot(Place::Grads)] == Render(a.grads, kGradsPattern), "grads label");
-  if (unit != Radian) {
-    const NumberPattern& radians = unit == DegMinSec ? kBareRadiansPattern : kRadiansPattern;
-    Check(view.labels[Slot(Place::Radians)] == Render(a.radians, radians), "radians label");
-  }
-  if (unit != DegMinSec) {
-    const DmsBreakdown breakdown = ShowDegMinSec(a.degrees);
-    Check(breakdown.dms == a.dms, "dms is not the breakdown of the degrees");
-    Check(view.labels[Slot(Place::WholeDegrees)] == breakdown.degrees_text, "whole degrees label");
-    Check(view.labels[Slot(Place::Minutes)] == breakdown.minutes_text, "minutes label");
-    Check(view.labels[Slot(Place::Seconds)] == breakdown.seconds_text, "seconds label");
-  }
+  CheckLabelsCopyTheirValues(view, form);
+  CheckMarks(view, form);
 }
 
 // A box of the shown row: only those can be typed or pasted into.
@@ -225,17 +259,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 3:  // an option button clicked
         form.SelectUnit(static_cast<UnitIndex>(input.Byte() % kUnitCount));
         break;
-      default: {  // a mouse press on a unit's option button or label
+      default: {  // a mouse press on a unit's option button or label, or the menu key
         const auto unit = static_cast<UnitIndex>(input.Byte() % kUnitCount);
-        const MouseButton buttons[] = {MouseButton::Left, MouseButton::Right, MouseButton::Middle};
         const UnitIndex before = form.menu_unit();
         view.copied = false;
-        const MouseButton button = buttons[input.Byte() % 3];
-        form.PressOnUnit(unit, button);
-        Check(form.menu_unit() == (button == MouseButton::Right ? unit : before), "the menu's unit");
+        bool opens_menu = true;
+        switch (input.Byte() % 4) {
+          case 0: form.PressOnUnit(unit, MouseButton::Right); break;
+          case 1: form.MenuKeyOnUnit(unit); break;
+          case 2: form.PressOnUnit(unit, MouseButton::Left); opens_menu = false; break;
+          default: form.PressOnUnit(unit, MouseButton::Middle); opens_menu = false; break;
+        }
+        Check(form.menu_unit() == (opens_menu ? unit : before), "the menu's unit");
         if (view.copied) {
-          // Rendered with the comma and then made a point, as a comma locale would.
-          Check(clipboard.text == CommaToDot(CopyValueText(form.state().angle(), unit, ",")), "the copied text");
+          Check(clipboard.text == Copied(form, unit), "the copied text");
           Check(clipboard.text.find(',') == std::string::npos, "a comma on the clipboard");
         }
         break;

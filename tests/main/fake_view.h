@@ -16,9 +16,10 @@ namespace zimrol::testing {
 class FakeView final : public FormMainView {
  public:
   void ShowTopmost() override { log.push_back("show"); }
-  void SetBoxText(Place place, std::string_view text) override {
-    texts[Slot(place)] = std::string(text);
-    ++texts_set[Slot(place)];
+  void ShowSelectedUnit(UnitIndex unit) override { checked = unit; }
+  void PutSignInFront(Place place) override {
+    texts[Slot(place)].insert(0, 1, '-');
+    ++signs_put[Slot(place)];
   }
   void SetBoxVisible(Place place, bool visible) override { box_visible[Slot(place)] = visible; }
   void FocusBox(Place place) override {
@@ -29,8 +30,9 @@ class FakeView final : public FormMainView {
   void MarkOutOfRange(Place place, bool marked) override { out_of_range[Slot(place)] = marked; }
   void SetLabelText(Place place, std::string_view text) override { labels[Slot(place)] = std::string(text); }
   void SetLabelVisible(Place place, bool visible) override { label_visible[Slot(place)] = visible; }
-  void ShowPopupMenu() override {
+  void ShowPopupMenu(MenuOpening opening) override {
     ++popups;
+    last_opening = opening;
     if (on_popup) on_popup();
   }
   void ShowAbout() override { ++abouts; }
@@ -42,13 +44,15 @@ class FakeView final : public FormMainView {
   std::array<bool, kPlaceCount> box_visible = {true, false, false, false, false, false};
   std::array<bool, kPlaceCount> label_visible = {false, true, true, true, true, true};
   std::array<std::string, kPlaceCount> texts{};
-  std::array<int, kPlaceCount> texts_set{};  // texts the logic put in
+  std::array<int, kPlaceCount> signs_put{};  // signs the logic put in
   std::array<std::string, kPlaceCount> labels{};
   std::array<bool, kPlaceCount> out_of_range{};
   Place focus = Place::Grads;
   std::vector<Place> caret_at_end;
   std::vector<std::string> log;
+  UnitIndex checked = Radian;
   int popups = 0;
+  MenuOpening last_opening = MenuOpening::AtPointer;
   int abouts = 0;
   std::function<void()> on_popup;  // the menu's choice, if any
 };

@@ -151,7 +151,7 @@ TEST_F(FormMainTest, MinusPutsOneSignInFrontOfTheText) {
   user.Type(Place::Radians, "12");
   user.Type(Place::Radians, '-');  // already signed: nothing at all
   EXPECT_EQ(view.text(Place::Radians), "-12");
-  EXPECT_EQ(view.texts_set[0], 1);
+  EXPECT_EQ(view.signs_put[0], 1);
   EXPECT_EQ(view.caret_at_end.size(), 1u);
   EXPECT_EQ(view.label(Place::Degrees), "-687.5494°");
 
@@ -177,7 +177,7 @@ TEST_F(FormMainTest, MinusInMinutesOrSecondsSignsTheDegreesBox) {
   EXPECT_EQ(view.label(Place::Degrees), "-12.5°");
 
   user.Type(Place::Seconds, '-');  // already negative
-  EXPECT_EQ(view.texts_set[Slot(Place::WholeDegrees)], 1);
+  EXPECT_EQ(view.signs_put[Slot(Place::WholeDegrees)], 1);
   EXPECT_EQ(view.text(Place::WholeDegrees), "-12");
 }
 

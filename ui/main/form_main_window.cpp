@@ -1,6 +1,7 @@
 #include "ui/main/form_main_window.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
@@ -65,11 +66,15 @@ void FormMainWindow::BuildControls() {
     option->setObjectName(Latin1(design.object_name));
     option->setGeometry(PixelRect(design.rect));
     option->setProperty(kUnitProperty, unit);
+    // No press gives an option button the focus: a left click selects its
+    // unit, which focuses the unit's box, and a right press only opens the
+    // menu. Tab reaches the selected button alone (ShowSelectedUnit).
+    option->setFocusPolicy(Qt::NoFocus);
     option->installEventFilter(this);
     connect(option, &QRadioButton::clicked, this, [this, unit] { logic_.SelectUnit(unit); });
     options_[static_cast<std::size_t>(unit)] = option;
   }
-  options_[Radian]->setChecked(true);
+  ShowSelectedUnit(Radian);
 
   for (const Place place : kPlaces) {
     const main_layout::PlaceDesign& design = main_layout::kPlaces[Slot(place)];
@@ -131,21 +136,33 @@ bool FormMainWindow::eventFilter(QObject* watched, QEvent* event) {
     // A right press opens the menu and never selects an option button.
     return button == MouseButton::Right;
   }
-  if (event->type() == QEvent::KeyPress && watched == option(unit)) {
-    // An arrow key selects the neighbouring unit. Qt would give the focus
-    // to that option button after its Click; the unit selection gives it to
-    // the unit's box, and that is where it must stay.
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    int step = 0;
-    if (key == Qt::Key_Down || key == Qt::Key_Right) step = 1;
-    if (key == Qt::Key_Up || key == Qt::Key_Left) step = kUnitCount - 1;
-    if (step == 0) return false;
-    const auto next = static_cast<UnitIndex>((unit + step) % kUnitCount);
-    option(next)->setChecked(true);
-    logic_.SelectUnit(next);
+  if (watched != option(unit)) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::ContextMenu) {
+    // Qt makes one of the Menu key where no key handler took it.
+    if (static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard) return false;
+    logic_.MenuKeyOnUnit(unit);
     return true;
   }
+  if (event->type() == QEvent::KeyPress) return OptionKeyPress(unit, *static_cast<QKeyEvent*>(event));
   return QWidget::eventFilter(watched, event);
+}
+
+bool FormMainWindow::OptionKeyPress(UnitIndex unit, const QKeyEvent& event) {
+  const int key = event.key();
+  const bool shift_f10 = key == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier;
+  if (key == Qt::Key_Menu || shift_f10) {
+    logic_.MenuKeyOnUnit(unit);
+    return true;
+  }
+  // An arrow key selects the neighbouring unit, round from the last to the
+  // first. Qt would give the focus to that option button after its Click;
+  // the unit selection gives it to the unit's box, and there it stays.
+  int step = 0;
+  if (key == Qt::Key_Down || key == Qt::Key_Right) step = 1;
+  if (key == Qt::Key_Up || key == Qt::Key_Left) step = kUnitCount - 1;
+  if (step == 0) return false;
+  logic_.SelectUnit(static_cast<UnitIndex>((unit + step) % kUnitCount));
+  return true;
 }
 
 void FormMainWindow::ShowTopmost() {
@@ -157,10 +174,21 @@ void FormMainWindow::ShowTopmost() {
   show();
 }
 
-void FormMainWindow::SetBoxText(Place place, std::string_view text) {
-  // The logic set this text and runs its Change itself.
-  const QSignalBlocker quiet(box(place));
-  box(place)->setText(FromUtf8(text));
+void FormMainWindow::ShowSelectedUnit(UnitIndex unit) {
+  for (QRadioButton* each : options_) each->setFocusPolicy(Qt::NoFocus);
+  option(unit)->setChecked(true);
+  option(unit)->setFocusPolicy(Qt::TabFocus);
+}
+
+void FormMainWindow::PutSignInFront(Place place) {
+  // The logic runs its Change itself. An insertion, unlike setText, keeps
+  // the box's undo history and can itself be undone.
+  ValueBox* edit = box(place);
+  const QSignalBlocker quiet(edit);
+  const int caret = edit->cursorPosition();
+  edit->setCursorPosition(0);
+  edit->insert(QStringLiteral("-"));
+  edit->setCursorPosition(caret + 1);
 }
 
 void FormMainWindow::SetBoxVisible(Place place, bool visible) { box(place)->setVisible(visible); }
@@ -196,7 +224,7 @@ void FormMainWindow::SetLabelText(Place place, std::string_view text) {
 
 void FormMainWindow::SetLabelVisible(Place place, bool visible) { label(place)->setVisible(visible); }
 
-void FormMainWindow::ShowPopupMenu() {
+void FormMainWindow::ShowPopupMenu(MenuOpening opening) {
   if (menu_ == nullptr) {
     menu_ = new QMenu(this);
     QAction* copy = menu_->addAction(FromUtf8(main_layout::kMenuCopy));
@@ -209,7 +237,14 @@ void FormMainWindow::ShowPopupMenu() {
     connect(copy, &QAction::triggered, this, [this] { logic_.CopyMenuValue(); });
     connect(about, &QAction::triggered, this, [this] { logic_.OpenAbout(); });
   }
-  menu_->exec(QCursor::pos());
+  if (opening == MenuOpening::AtPointer) {
+    menu_->exec(QCursor::pos());
+    return;
+  }
+  // From the keyboard: below the button, its first item active, so that
+  // Enter copies at once and the arrows move from there.
+  const QRadioButton* button = option(logic_.menu_unit());
+  menu_->exec(button->mapToGlobal(QPoint(0, button->height())), menu_->defaultAction());
 }
 
 void FormMainWindow::ShowAbout() {

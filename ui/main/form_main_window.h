@@ -11,6 +11,7 @@
 #include "ui/main/logic/form_main.h"
 #include "ui/main/logic/form_main_view.h"
 
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QRadioButton;
@@ -51,16 +52,19 @@ class FormMainWindow : public QWidget, private FormMainView {
  private:
   void BuildControls();
   void SetTabOrder();
+  // A key on a unit's option button: the context-menu keys and the arrows.
+  bool OptionKeyPress(UnitIndex unit, const QKeyEvent& event);
 
   void ShowTopmost() override;
-  void SetBoxText(Place place, std::string_view text) override;
+  void ShowSelectedUnit(UnitIndex unit) override;
+  void PutSignInFront(Place place) override;
   void SetBoxVisible(Place place, bool visible) override;
   void FocusBox(Place place) override;
   void PutCaretAtEnd(Place place) override;
   void MarkOutOfRange(Place place, bool marked) override;
   void SetLabelText(Place place, std::string_view text) override;
   void SetLabelVisible(Place place, bool visible) override;
-  void ShowPopupMenu() override;
+  void ShowPopupMenu(MenuOpening opening) override;
   void ShowAbout() override;
 
   FormMain logic_;

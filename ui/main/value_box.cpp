@@ -2,21 +2,33 @@
 
 #include <QKeyEvent>
 
-#include <optional>
+#include <limits>
 
 namespace zimrol {
 
 namespace {
 
-// The code of the character a key event types, or nothing when it types
-// none or is a shortcut. Decided by the modifiers, not the text: a real X
-// server gives Ctrl+V the text "\x16", QTest gives it "v".
-std::optional<KeyAscii> TypedCode(const QKeyEvent& event) {
-  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
-  if (event.key() == Qt::Key_Delete) return std::nullopt;  // X11 gives it the text "\x7f"
-  const QString text = event.text();
-  if (text.isEmpty()) return std::nullopt;
-  const QList<uint> characters = text.toUcs4();
+// What a key event is to a value box.
+enum class KeyKind {
+  Editing,  // types nothing, or a Ctrl shortcut: the box's own business
+  Typed,    // a character, for the key handler
+  Command,  // a character with Alt, Meta or Super held: never inserted
+};
+
+// Decided by the modifiers, not the text: a real X server gives Ctrl+V the
+// text "\x16", QTest gives it "v". QLineEdit would insert what Alt or Meta
+// (Super) type, and Ctrl with Alt as it does AltGr's characters elsewhere.
+KeyKind KindOf(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Delete || event.text().isEmpty()) return KeyKind::Editing;  // X11 gives Delete "\x7f"
+  const Qt::KeyboardModifiers held = event.modifiers();
+  if (held & (Qt::AltModifier | Qt::MetaModifier)) return KeyKind::Command;
+  if (held & Qt::ControlModifier) return KeyKind::Editing;
+  return KeyKind::Typed;
+}
+
+// The code of the character a typed key event carries.
+KeyAscii TypedCode(const QKeyEvent& event) {
+  const QList<uint> characters = event.text().toUcs4();
   // One key typing several characters (a composed sequence) is no digit.
   const char32_t character = characters.size() == 1 ? characters.front() : U'\x7fff';
   return KeyAsciiOf(character);
@@ -24,21 +36,29 @@ std::optional<KeyAscii> TypedCode(const QKeyEvent& event) {
 
 }  // namespace
 
-ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {}
+ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
+  // A box takes any length of text; QLineEdit would cut it at 32767.
+  setMaxLength(std::numeric_limits<int>::max());
+}
 
 void ValueBox::keyPressEvent(QKeyEvent* event) {
-  const std::optional<KeyAscii> typed = TypedCode(*event);
-  if (!typed || !key_handler_) {
+  const KeyKind kind = KindOf(*event);
+  if (kind == KeyKind::Command) {
+    event->accept();
+    return;
+  }
+  if (kind == KeyKind::Editing || !key_handler_) {
     QLineEdit::keyPressEvent(event);
     return;
   }
-  KeyAscii code = *typed;
+  const KeyAscii typed = TypedCode(*event);
+  KeyAscii code = typed;
   key_handler_(code);
   if (code == 0) {
     event->accept();
     return;
   }
-  if (code == *typed) {
+  if (code == typed) {
     QLineEdit::keyPressEvent(event);
     return;
   }

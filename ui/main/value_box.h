@@ -8,10 +8,11 @@
 
 namespace zimrol {
 
-// A value text box: every typed character passes a key handler before it is
-// inserted, which may drop it (code 0) or replace it. Keys that type no
-// character (Delete, arrows, Home, End) and shortcuts with Ctrl or Alt keep
-// their usual effect; pasted text is not filtered.
+// A value text box of any length: every typed character passes a key
+// handler before it is inserted, which may drop it (code 0) or replace it.
+// Characters typed with Alt, Meta or Super held are dropped. Keys that type
+// no character (Delete, arrows, Home, End) and the Ctrl shortcuts keep their
+// usual effect; pasted text is not filtered.
 class ValueBox : public QLineEdit {
   Q_OBJECT
 

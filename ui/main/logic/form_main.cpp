@@ -20,6 +20,7 @@ void FormMain::Load() {
 void FormMain::SelectUnit(UnitIndex unit) {
   if (!IsUnit(unit)) return;
   selected_unit_ = unit;
+  view_.ShowSelectedUnit(unit);
   for (UnitIndex i = Radian; i <= Grad; ++i) {
     const Place place = PlaceOf(i);
     if (i == unit) {
@@ -42,6 +43,11 @@ void FormMain::SelectUnit(UnitIndex unit) {
     view_.SetBoxVisible(place, dms);
     view_.SetLabelVisible(place, !dms);
   }
+  // A recalculation that overflowed left alone the labels after the
+  // failure, the label of the unit left among them: every label shown now
+  // renders the value its unit copies.
+  state_.ShowStoredValues(unit);
+  ShowWrittenLabels();
 }
 
 void FormMain::TextEdited(Place place, std::string_view text) {
@@ -65,30 +71,48 @@ void FormMain::KeyTyped(Place place, KeyAscii& code) {
 bool FormMain::AddSign(Place place) {
   // In front of the whole value, once, wherever the caret is.
   if (BeginsWithMinus(state_.text(place))) return false;
-  const std::string text = "-" + state_.text(place);
-  view_.SetBoxText(place, text);
-  TextEdited(place, text);
+  view_.PutSignInFront(place);
+  TextEdited(place, "-" + state_.text(place));
   return true;
 }
 
 void FormMain::Recalculate(Place place) {
-  const bool out_of_range = state_.Change(place) == Recalc::Overflow;
+  if (state_.Change(place) == Recalc::Overflow) {
+    ShowWrittenLabels();
+    Mark(place, true);
+    return;
+  }
+  ShowWrittenLabels();
+  // The row converts: another box of it stays marked only for its own
+  // number, which the row's conversion then did not read.
+  Mark(place, false);
+  for (const Place box : kPlaces) {
+    if (box != place && UnitOf(box) == UnitOf(place)) Mark(box, !ToSingle(ReadNumber(state_.text(box))));
+  }
+}
 
+void FormMain::ShowWrittenLabels() {
   const PlaceSet written = state_.TakeWrittenLabels();
   for (const Place label : kPlaces) {
     if (written.test(Slot(label))) view_.SetLabelText(label, state_.label(label));
   }
+}
 
-  if (out_of_range_.test(Slot(place)) != out_of_range) {
-    out_of_range_.set(Slot(place), out_of_range);
-    view_.MarkOutOfRange(place, out_of_range);
-  }
+void FormMain::Mark(Place place, bool out_of_range) {
+  if (out_of_range_.test(Slot(place)) == out_of_range) return;
+  out_of_range_.set(Slot(place), out_of_range);
+  view_.MarkOutOfRange(place, out_of_range);
 }
 
 void FormMain::PressOnUnit(UnitIndex unit, MouseButton button) {
-  if (button != MouseButton::Right) return;
+  if (button == MouseButton::Right) OpenMenu(unit, MenuOpening::AtPointer);
+}
+
+void FormMain::MenuKeyOnUnit(UnitIndex unit) { OpenMenu(unit, MenuOpening::AtOptionButton); }
+
+void FormMain::OpenMenu(UnitIndex unit, MenuOpening opening) {
   menu_unit_ = unit;
-  view_.ShowPopupMenu();
+  view_.ShowPopupMenu(opening);
 }
 
 void FormMain::CopyMenuValue() { CopyValue(menu_unit_); }

@@ -45,6 +45,8 @@ class FormMain {
 
   // A press of a mouse button on a unit's option button or value label.
   void PressOnUnit(UnitIndex unit, MouseButton button);
+  // The context-menu key (Menu, Shift+F10) on a unit's option button.
+  void MenuKeyOnUnit(UnitIndex unit);
   // The menu's two items: copy the unit it was opened on, open About.
   void CopyMenuValue();
   void OpenAbout();
@@ -57,9 +59,14 @@ class FormMain {
  private:
   // Puts a "-" in front of the whole text of a box, unless one is there.
   bool AddSign(Place place);
-  // Runs a place's Change logic, then shows what it wrote. A number beyond
-  // the float range marks the box until its next recalculation succeeds.
+  // Runs a place's Change logic, then shows what it wrote and marks the
+  // boxes of its row whose numbers cannot be held.
   void Recalculate(Place place);
+  void ShowWrittenLabels();
+  // A box is marked while its own number lies beyond the float range, or
+  // while its row's last recalculation, from it, failed there.
+  void Mark(Place place, bool out_of_range);
+  void OpenMenu(UnitIndex unit, MenuOpening opening);
   void CopyValue(UnitIndex unit);
 
   FormMainView& view_;

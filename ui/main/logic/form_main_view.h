@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
+#include "core/unit_index.h"
 #include "core/value_place.h"
 
 namespace zimrol {
+
+// How the pop-up menu was asked for: a mouse press opens it at the pointer,
+// the keyboard at the option button that has the focus.
+enum class MenuOpening : std::uint8_t { AtPointer, AtOptionButton };
 
 // What the main window's logic asks of its widgets. The real window
 // implements it with Qt; tests record the calls. No call runs the logic
@@ -16,8 +22,12 @@ class FormMainView {
   // Makes the window topmost and shows it, where the window was placed.
   virtual void ShowTopmost() = 0;
 
-  // Replaces a box's text without reporting it as an edit.
-  virtual void SetBoxText(Place place, std::string_view text) = 0;
+  // Checks a unit's option button, which becomes the one that Tab reaches.
+  virtual void ShowSelectedUnit(UnitIndex unit) = 0;
+
+  // Puts a "-" in front of a box's text, as an edit the box can undo, and
+  // does not report it as an edit. The caret stays at its character.
+  virtual void PutSignInFront(Place place) = 0;
   virtual void SetBoxVisible(Place place, bool visible) = 0;
   virtual void FocusBox(Place place) = 0;
   virtual void PutCaretAtEnd(Place place) = 0;
@@ -27,9 +37,10 @@ class FormMainView {
   virtual void SetLabelText(Place place, std::string_view text) = 0;
   virtual void SetLabelVisible(Place place, bool visible) = 0;
 
-  // Opens the pop-up menu at the pointer and returns when it closes, after
-  // the chosen item's handler has run.
-  virtual void ShowPopupMenu() = 0;
+  // Opens the pop-up menu, at the pointer or at the option button of the
+  // menu's unit, and returns when it closes, after the chosen item's
+  // handler has run.
+  virtual void ShowPopupMenu(MenuOpening opening) = 0;
   // Opens the About window modally and returns when it is closed.
   virtual void ShowAbout() = 0;
 };
