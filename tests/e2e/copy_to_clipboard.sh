@@ -1,7 +1,9 @@
 #!/bin/sh
 # End to end under a real X server: start Zimrol, type 1 radian, right-click
 # the degrees label, choose "Копировать" and read the clipboard from another
-# process while the program still runs.
+# process while the program still runs. Then type on: keys held with Alt or
+# Super type nothing, the right press left the focus in the radian box, and
+# copying through the radian option button gives the whole value typed.
 #
 #   copy_to_clipboard.sh <path to Zimrol>
 #
@@ -67,3 +69,25 @@ kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat "$work/app.log")"
 targets=$(xclip -o -selection clipboard -t TARGETS 2>/dev/null | tr '\n' ' ')
 echo "clipboard: '$copied' (targets: $targets)"
 [ "$copied" = "57.29578°" ] || fail "expected '57.29578°', got '$copied'"
+
+# Through the X server's own input (XTEST), to the window with the focus.
+xdotool key --delay 50 alt+a super+x alt+minus
+# Option1(0), "Радиан", lies at 4,8 in the window, 109 x 17. A right press
+# there, the menu dismissed, then the next digit.
+xdotool mousemove --window "$window" 30 16
+xdotool click 3
+sleep 0.5
+xdotool key Escape
+sleep 0.2
+xdotool key 2
+sleep 0.3
+
+xdotool click 3
+sleep 0.5
+xdotool key --delay 100 Down Return
+sleep 0.5
+
+copied=$(xclip -o -selection clipboard 2>"$work/xclip.log") || fail "nothing on the clipboard: $(cat "$work/xclip.log")"
+kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat "$work/app.log")"
+echo "clipboard: '$copied'"
+[ "$copied" = "12.0 рад" ] || fail "expected '12.0 рад' (the radian box holding 12), got '$copied'"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "tests/main/fake_view.h"
@@ -113,6 +114,55 @@ TEST_F(CopyTest, DismissingTheMenuCopiesNothing) {
   EXPECT_EQ(form.menu_unit(), Degree);
   EXPECT_EQ(clipboard.writes, 0);
   EXPECT_EQ(clipboard.text, "something copied before");
+}
+
+TEST_F(CopyTest, TheMenuKeyOpensTheMenuAtItsOptionButton) {
+  Enter(Degree, "90");
+  form.MenuKeyOnUnit(Grad);
+  EXPECT_EQ(view.popups, 1);
+  EXPECT_EQ(view.last_opening, MenuOpening::AtOptionButton);
+  EXPECT_EQ(form.menu_unit(), Grad);
+  EXPECT_EQ(clipboard.text, "100.0 град");
+  EXPECT_EQ(Copy(Degree), "90.0°");
+  EXPECT_EQ(view.last_opening, MenuOpening::AtPointer);
+}
+
+// After a recalculation stopped at an overflow, a label shown again by the
+// unit selection must not keep a text of values since replaced: each label
+// shows what its unit copies.
+TEST_F(CopyTest, LabelsShownAfterAnOverflowRenderWhatTheirUnitsCopy) {
+  // 2e37 rad is held, its degrees are not: the radians' Change stops
+  // before it writes a single label.
+  const std::string held_radians = "2" + std::string(37, '0');
+  const struct {
+    const char* name;
+    std::function<void()> enter;
+  } cases[] = {
+      {"a label written before the overflow, its value replaced since",
+       [&] {
+         user.Type(Place::Radians, held_radians);  // degrees shown up to 2e36 rad
+         Enter(Degree, "");
+       }},
+      {"parts typed, not a breakdown",
+       [&] {
+         Enter(Radian, held_radians);
+         Enter(DegMinSec, "10");
+         user.Paste(Place::Minutes, "75");
+         user.Paste(Place::Seconds, "3");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(Radian, "");
+    c.enter();
+    user.Click(Radian);
+    ASSERT_TRUE(form.out_of_range(Place::Radians));
+
+    EXPECT_EQ(view.label(Place::Degrees), Copy(Degree));
+    EXPECT_EQ(view.label(Place::Grads), Copy(Grad));
+    EXPECT_EQ(view.label(Place::WholeDegrees) + " " + view.label(Place::Minutes) + " " + view.label(Place::Seconds),
+              Copy(DegMinSec));
+  }
 }
 
 TEST_F(CopyTest, TheAboutItemOpensTheAboutWindow) {

@@ -229,6 +229,32 @@ TEST_F(FormMainTest, ANumberBeyondTheFloatRangeIsMarkedAndSurvived) {
   EXPECT_EQ(view.label(Place::Degrees), "57.29578°");
 }
 
+// A box of the degrees-minutes-seconds row is marked while its own number
+// cannot be held or the row's recalculation from it fails; the row
+// converting clears every mark but those of numbers that cannot be held.
+TEST_F(FormMainTest, MarksOfARowFollowItsRecalculation) {
+  const std::string held = "34" + std::string(37, '0');  // 3.4e38: held, its grads are not
+  form.Load();
+  user.Click(DegMinSec);
+  user.Paste(Place::WholeDegrees, held);
+  EXPECT_TRUE(form.out_of_range(Place::WholeDegrees));
+  user.Paste(Place::Minutes, "1" + std::string(38, '0'));  // the sum overflows
+  EXPECT_TRUE(form.out_of_range(Place::Minutes));
+  user.Paste(Place::Seconds, "1" + std::string(39, '0'));  // beyond the float range itself
+  EXPECT_TRUE(form.out_of_range(Place::Seconds));
+
+  user.Paste(Place::WholeDegrees, "3");  // the row converts, from the seconds held before
+  EXPECT_EQ(view.label(Place::Degrees), "1666667000000000000000000000000000000.0°");
+  EXPECT_FALSE(form.out_of_range(Place::WholeDegrees));
+  EXPECT_FALSE(form.out_of_range(Place::Minutes));
+  EXPECT_FALSE(view.out_of_range[Slot(Place::Minutes)]);
+  EXPECT_TRUE(form.out_of_range(Place::Seconds));  // its own number still cannot be held
+  EXPECT_TRUE(view.out_of_range[Slot(Place::Seconds)]);
+
+  user.Paste(Place::Seconds, "30");
+  EXPECT_FALSE(view.out_of_range[Slot(Place::Seconds)]);
+}
+
 TEST_F(FormMainTest, MinusThatOverflowsStillMovesTheCaret) {
   form.Load();
   user.Paste(Place::Radians, "1" + std::string(39, '0'));

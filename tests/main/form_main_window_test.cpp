@@ -15,49 +15,14 @@
 #include <memory>
 
 #include "platform/system_clipboard.h"
+#include "tests/main/window_events.h"
 #include "ui/main/form_main_window.h"
 #include "ui/main/value_box.h"
 
 using zimrol::FormMainWindow;
 using zimrol::Place;
-
-namespace {
-
-// Whether a widget has its window's focus, active window or not: without a
-// window manager the window need not become active.
-bool HasFocus(const QWidget* widget) { return widget->window()->focusWidget() == widget; }
-
-// Typed characters beyond Latin-1 too, which QTest's own key events refuse.
-class TypedText final : public QTestEvent {
- public:
-  explicit TypedText(const char* utf8) : text_(QString::fromUtf8(utf8)) {}
-  void simulate(QWidget* widget) override {
-    for (const QChar c : text_) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
-  QTestEvent* clone() const override { return new TypedText(*this); }
-
- private:
-  QString text_;
-};
-
-// A row of key events, written as the user types them: texts and keys.
-class Keys {
- public:
-  Keys& Type(const char* utf8) {
-    events_.append(new TypedText(utf8));
-    return *this;
-  }
-  Keys& Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    events_.addKeyClick(key, modifiers);
-    return *this;
-  }
-  operator QTestEventList() const { return events_; }
-
- private:
-  QTestEventList events_;
-};
-
-}  // namespace
+using zimrol::testing::HasFocus;
+using zimrol::testing::Keys;
 
 class FormMainWindowTest : public QObject {
   Q_OBJECT

@@ -241,10 +241,11 @@ void FormMainWindow::ShowPopupMenu(MenuOpening opening) {
     menu_->exec(QCursor::pos());
     return;
   }
-  // From the keyboard: below the button, its first item active, so that
-  // Enter copies at once and the arrows move from there.
+  // From the keyboard: below the button, its first item active once shown,
+  // so that Enter copies at once and the arrows move from there.
   const QRadioButton* button = option(logic_.menu_unit());
-  menu_->exec(button->mapToGlobal(QPoint(0, button->height())), menu_->defaultAction());
+  QTimer::singleShot(0, menu_, [menu = menu_] { menu->setActiveAction(menu->defaultAction()); });
+  menu_->exec(button->mapToGlobal(QPoint(0, button->height())));
 }
 
 void FormMainWindow::ShowAbout() {

@@ -1,0 +1,273 @@
+// The main window as a keyboard user and a copying user meet it, through
+// real events: where Tab and the arrows go, what a press leaves alone, the
+// keys that never type, the menu from the keyboard, and the texts that the
+// labels show and the boxes take after overflows, long pastes and undo.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "platform/system_clipboard.h"
+#include "tests/main/window_events.h"
+#include "ui/main/form_main_window.h"
+#include "ui/main/value_box.h"
+
+using zimrol::FormMainWindow;
+using zimrol::Place;
+using zimrol::UnitIndex;
+using zimrol::testing::HasFocus;
+using zimrol::testing::Keys;
+
+namespace {
+
+// Acts on every pop-up menu that opens while it lives, counting them.
+class MenuHandler final : public QObject {
+ public:
+  explicit MenuHandler(std::function<void(QMenu*)> act) : act_(std::move(act)) {
+    connect(&poll_, &QTimer::timeout, this, [this] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) {
+        ready_ = true;  // the next menu shown is a new opening
+        return;
+      }
+      if (!ready_) return;
+      ready_ = false;
+      ++opened;
+      act_(menu);
+    });
+    poll_.start(5);
+  }
+  int opened = 0;
+
+ private:
+  std::function<void(QMenu*)> act_;
+  QTimer poll_;
+  bool ready_ = true;
+};
+
+void ChooseCopy(QMenu* menu) {
+  menu->defaultAction()->trigger();
+  menu->close();
+}
+
+}  // namespace
+
+class KeyboardAndCopyTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    QApplication::clipboard()->clear();
+    window = std::make_unique<FormMainWindow>(clipboard, ".");
+    window->Load();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  }
+  void cleanup() { window.reset(); }
+
+  // Tab and Shift+Tab reach the selected option button alone, and an arrow
+  // steps from it to the next unit round the four, wherever the last focus
+  // on an option button was.
+  void everyUnitIsReachableFromTheKeyboard_data() {
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<QList<int>>("units");
+    QTest::newRow("Down") << int(Qt::Key_Down) << QList<int>{1, 2, 3, 0};
+    QTest::newRow("Right") << int(Qt::Key_Right) << QList<int>{1, 2, 3, 0};
+    QTest::newRow("Up") << int(Qt::Key_Up) << QList<int>{3, 2, 1, 0};
+    QTest::newRow("Left") << int(Qt::Key_Left) << QList<int>{3, 2, 1, 0};
+  }
+  void everyUnitIsReachableFromTheKeyboard() {
+    QFETCH(int, arrow);
+    QFETCH(QList<int>, units);
+    UnitIndex selected = zimrol::Radian;
+    bool backwards = false;
+    for (const int unit : units) {
+      QWidget* reached = TabToAnOptionButton(backwards);
+      QCOMPARE(reached, window->option(selected));
+      QTest::keyClick(reached, static_cast<Qt::Key>(arrow));
+      selected = static_cast<UnitIndex>(unit);
+      QVERIFY(window->option(selected)->isChecked());
+      QVERIFY(HasFocus(window->box(zimrol::PlaceOf(selected))));
+      backwards = !backwards;
+    }
+  }
+
+  // A right press opens the menu and moves nothing: the next key still goes
+  // to the box typed into, and Tab still reaches the selected button.
+  void rightPressesLeaveTheFocusAlone_data() {
+    QTest::addColumn<QString>("target");
+    for (const char* name : {"Option1_0", "Option1_1", "Option1_2", "Option1_3", "Label1_1", "Label1_2", "Label3_2",
+                             "Label4_2", "Label1_3"}) {
+      QTest::newRow(name) << QString::fromLatin1(name);
+    }
+  }
+  void rightPressesLeaveTheFocusAlone() {
+    QFETCH(QString, target);
+    QWidget* pressed = window->findChild<QWidget*>(target);
+    QVERIFY(pressed != nullptr && pressed->isVisible());
+    zimrol::ValueBox* box = window->box(Place::Radians);
+    QTest::keyClicks(box, "1");
+    MenuHandler menus(ChooseCopy);
+    QTest::mousePress(pressed, Qt::RightButton);
+    QTest::mouseRelease(pressed, Qt::RightButton);
+    QCOMPARE(menus.opened, 1);
+    QVERIFY(HasFocus(box));
+    QTest::keyClicks(window->focusWidget(), "2");
+    QCOMPARE(box->text(), QStringLiteral("12"));
+    QCOMPARE(TabToAnOptionButton(false), window->option(zimrol::Radian));
+  }
+
+  // Characters typed with Alt, Meta or Super held never reach a box; the
+  // box's Ctrl shortcuts still work (pasting and undo have their tests).
+  void modifiedCharactersNeverType_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("held");
+    QTest::newRow("Alt+a") << "a" << int(Qt::AltModifier);
+    QTest::newRow("Alt+comma") << "," << int(Qt::AltModifier);
+    QTest::newRow("Alt+minus") << "-" << int(Qt::AltModifier);
+    QTest::newRow("Alt+digit") << "5" << int(Qt::AltModifier);
+    QTest::newRow("Alt+Cyrillic") << "к" << int(Qt::AltModifier);
+    QTest::newRow("Super+x") << "x" << int(Qt::MetaModifier);
+    QTest::newRow("Ctrl+Alt+a") << "a" << int(Qt::ControlModifier | Qt::AltModifier);
+    QTest::newRow("Ctrl+digit") << "1" << int(Qt::ControlModifier);
+  }
+  void modifiedCharactersNeverType() {
+    QFETCH(QString, text);
+    QFETCH(int, held);
+    zimrol::ValueBox* box = window->box(Place::Radians);
+    QTestEventList keys =
+        Keys().Type("1").Type(text.toUtf8().constData(), Qt::KeyboardModifiers(held)).Type("2");
+    keys.simulate(box);
+    QCOMPARE(box->text(), QStringLiteral("12"));
+  }
+
+  // Menu and Shift+F10 on an option button open the menu below the button,
+  // "Копировать" active, so that Enter copies that button's unit.
+  void contextMenuKeysOpenTheMenuAtTheButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("held");
+    QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+  }
+  void contextMenuKeysOpenTheMenuAtTheButton() {
+    QFETCH(int, key);
+    QFETCH(int, held);
+    QTest::keyClicks(window->box(Place::Radians), "1");
+    QWidget* button = TabToAnOptionButton(false);
+    QCOMPARE(button, window->option(zimrol::Radian));
+    const QPoint below = button->mapToGlobal(QPoint(0, button->height()));
+    QPoint opened_at;
+    QAction* active = nullptr;
+    MenuHandler menus([&](QMenu* menu) {
+      opened_at = menu->geometry().topLeft();
+      active = menu->activeAction();
+      QTest::keyClick(menu, Qt::Key_Return);
+      menu->close();  // in case Enter chose nothing
+    });
+    QTest::keyClick(button, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(held));
+    QTest::qWait(50);  // a second opening would come now
+    QCOMPARE(menus.opened, 1);
+    QVERIFY(active != nullptr);
+    QCOMPARE(active->text(), QStringLiteral("Копировать"));
+    QVERIFY2((opened_at - below).manhattanLength() <= 8, qPrintable(QStringLiteral("menu at %1,%2, button bottom at %3,%4")
+                                                                       .arg(opened_at.x())
+                                                                       .arg(opened_at.y())
+                                                                       .arg(below.x())
+                                                                       .arg(below.y())));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1.0 рад"));
+  }
+
+  // 2e37 rad is held but its degrees are not. The degrees label, hidden
+  // while degrees are typed, comes back with the value that degrees copy.
+  void aLabelShownAfterAnOverflowCopiesWhatItShows() {
+    QTest::keyClicks(window->box(Place::Radians), QStringLiteral("2") + QString(37, QLatin1Char('0')));
+    QTest::mouseClick(window->option(zimrol::Degree), Qt::LeftButton);
+    QTest::mouseClick(window->option(zimrol::Radian), Qt::LeftButton);
+    QLabel* degrees = window->label(Place::Degrees);
+    MenuHandler menus(ChooseCopy);
+    QTest::mousePress(degrees, Qt::RightButton);
+    QCOMPARE(QApplication::clipboard()->text(), degrees->text());
+    QCOMPARE(degrees->text(), QStringLiteral("0.0°"));
+  }
+
+  // Degrees 3.4e38 (the grads overflow), minutes 1e38 (the sum does), then
+  // degrees 3: the row converts, and no box of it stays marked.
+  void aRowThatConvertsLosesEveryMark() {
+    QTest::mouseClick(window->option(zimrol::DegMinSec), Qt::LeftButton);
+    Paste(Place::WholeDegrees, QStringLiteral("34") + QString(37, QLatin1Char('0')));
+    Paste(Place::Minutes, QStringLiteral("1") + QString(38, QLatin1Char('0')));
+    QVERIFY(!window->box(Place::Minutes)->toolTip().isEmpty());
+    const QColor normal = window->box(Place::Seconds)->palette().color(QPalette::Text);
+    Paste(Place::WholeDegrees, QStringLiteral("3"));
+    for (const Place place : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
+      QVERIFY(window->box(place)->toolTip().isEmpty());
+      QCOMPARE(window->box(place)->palette().color(QPalette::Text), normal);
+    }
+  }
+
+  void aLongPasteIsTakenWhole() {
+    Paste(Place::Radians, QString(40000, QLatin1Char(' ')) + QLatin1Char('5'));
+    QCOMPARE(window->box(Place::Radians)->text().size(), 40001);
+    QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("286.4789°"));
+  }
+
+  // The sign is an edit of its own: Ctrl+Z in the box that took it takes it
+  // back, and the labels follow.
+  void undoTakesBackTheSign_data() {
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("typed_in");  // the box the minus is typed into
+    QTest::addColumn<QString>("degrees");
+    QTest::newRow("in the radian box") << int(zimrol::Radian) << int(Place::Radians) << "687.5494°";
+    QTest::newRow("from the minutes box") << int(zimrol::DegMinSec) << int(Place::Minutes) << "12.0°";
+  }
+  void undoTakesBackTheSign() {
+    QFETCH(int, unit);
+    QFETCH(int, typed_in);
+    QFETCH(QString, degrees);
+    const Place signed_place = zimrol::PlaceOf(static_cast<UnitIndex>(unit));
+    QTest::mouseClick(window->option(static_cast<UnitIndex>(unit)), Qt::LeftButton);
+    zimrol::ValueBox* box = window->box(signed_place);
+    QTest::keyClicks(box, "12");
+    QTest::keyClicks(window->box(static_cast<Place>(typed_in)), "-");
+    QCOMPARE(box->text(), QStringLiteral("-12"));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("12"));
+    const Place shown = unit == zimrol::Radian ? Place::Degrees : Place::Radians;
+    const QString expected = unit == zimrol::Radian ? degrees : QStringLiteral("0.2094395");
+    QCOMPARE(window->label(shown)->text(), expected);
+  }
+
+ private:
+  // Presses Tab (or Shift+Tab) from the focus until an option button has it.
+  QWidget* TabToAnOptionButton(bool backwards) {
+    for (int i = 0; i < 16; ++i) {
+      QTest::keyClick(window->focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                      backwards ? Qt::ShiftModifier : Qt::NoModifier);
+      if (qobject_cast<QRadioButton*>(window->focusWidget()) != nullptr) return window->focusWidget();
+    }
+    return nullptr;
+  }
+
+  // Replaces a box's text through the clipboard and Ctrl+V.
+  void Paste(Place place, const QString& text) {
+    zimrol::ValueBox* box = window->box(place);
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), text);
+  }
+
+  zimrol::SystemClipboard clipboard;
+  std::unique_ptr<FormMainWindow> window;
+};
+
+QTEST_MAIN(KeyboardAndCopyTest)
+#include "keyboard_and_copy_test.moc"

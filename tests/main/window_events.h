@@ -1,0 +1,48 @@
+#pragma once
+
+// Real key events for the window tests, written as the user types them.
+
+#include <QString>
+#include <QWidget>
+#include <QtTest>
+
+namespace zimrol::testing {
+
+// Whether a widget has its window's focus, active window or not: without a
+// window manager the window need not become active.
+inline bool HasFocus(const QWidget* widget) { return widget->window()->focusWidget() == widget; }
+
+// Typed characters beyond Latin-1 too, which QTest's own key events refuse,
+// with the modifiers held while they are typed.
+class TypedText final : public QTestEvent {
+ public:
+  explicit TypedText(const char* utf8, Qt::KeyboardModifiers held = Qt::NoModifier)
+      : text_(QString::fromUtf8(utf8)), held_(held) {}
+  void simulate(QWidget* widget) override {
+    for (const QChar c : text_) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), held_);
+  }
+  QTestEvent* clone() const override { return new TypedText(*this); }
+
+ private:
+  QString text_;
+  Qt::KeyboardModifiers held_;
+};
+
+// A row of key events: texts and keys.
+class Keys {
+ public:
+  Keys& Type(const char* utf8, Qt::KeyboardModifiers held = Qt::NoModifier) {
+    events_.append(new TypedText(utf8, held));
+    return *this;
+  }
+  Keys& Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    events_.addKeyClick(key, modifiers);
+    return *this;
+  }
+  operator QTestEventList() const { return events_; }
+
+ private:
+  QTestEventList events_;
+};
+
+}  // namespace zimrol::testing
