@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -19,6 +18,7 @@
 #include "ui/design.h"
 #include "ui/main/main_layout.h"
 #include "ui/main/value_box.h"
+#include "ui/main/value_label.h"
 
 namespace zimrol {
 
@@ -91,14 +91,13 @@ void FormMainWindow::BuildControls() {
     box->setVisible(place == Place::Radians);
     boxes_[Slot(place)] = box;
 
-    auto* label = new QLabel(this);
+    auto* label = new ValueLabel(name, this);
     label->setObjectName(Latin1(design.label_object_name));
     label->setGeometry(rect);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setIndent(2);
-    label->setAccessibleName(name);
     label->setProperty(kUnitProperty, UnitOf(place));
     label->installEventFilter(this);
     label->setVisible(place != Place::Radians);
@@ -216,10 +215,7 @@ void FormMainWindow::MarkOutOfRange(Place place, bool marked) {
 }
 
 void FormMainWindow::SetLabelText(Place place, std::string_view text) {
-  QLabel* shown = label(place);
-  const QString value = FromUtf8(text);
-  shown->setText(value);
-  shown->setAccessibleDescription(value);
+  label(place)->SetValue(FromUtf8(text));
 }
 
 void FormMainWindow::SetLabelVisible(Place place, bool visible) { label(place)->setVisible(visible); }

@@ -12,7 +12,6 @@
 #include "ui/main/logic/form_main_view.h"
 
 class QKeyEvent;
-class QLabel;
 class QMenu;
 class QRadioButton;
 
@@ -20,6 +19,7 @@ namespace zimrol {
 
 class Clipboard;
 class ValueBox;
+class ValueLabel;
 
 // The main window: four unit rows, each an option button beside its value
 // box or value label. It builds the controls, forwards their events to
@@ -40,7 +40,7 @@ class FormMainWindow : public QWidget, private FormMainView {
   const FormMain& logic() const { return logic_; }
   QRadioButton* option(UnitIndex unit) const { return options_[static_cast<std::size_t>(unit)]; }
   ValueBox* box(Place place) const { return boxes_[Slot(place)]; }
-  QLabel* label(Place place) const { return labels_[Slot(place)]; }
+  ValueLabel* label(Place place) const { return labels_[Slot(place)]; }
   // The pop-up menu, made on its first opening. The window icon likewise
   // comes after the first frame.
   QMenu* popupMenu() const { return menu_; }
@@ -71,7 +71,7 @@ class FormMainWindow : public QWidget, private FormMainView {
   AboutOpener open_about_;
   std::array<QRadioButton*, kUnitCount> options_{};
   std::array<ValueBox*, kPlaceCount> boxes_{};
-  std::array<QLabel*, kPlaceCount> labels_{};
+  std::array<ValueLabel*, kPlaceCount> labels_{};
   QMenu* menu_ = nullptr;
   bool icon_set_ = false;
 };
