@@ -1,5 +1,6 @@
 #include "ui/main/form_main_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -17,6 +18,7 @@
 #include "platform/utf8.h"
 #include "ui/design.h"
 #include "ui/main/main_layout.h"
+#include "ui/main/main_window_accessibility.h"
 #include "ui/main/value_box.h"
 #include "ui/main/value_label.h"
 
@@ -50,6 +52,7 @@ constexpr char kUnitProperty[] = "zimrolUnit";
 
 FormMainWindow::FormMainWindow(Clipboard& clipboard, std::string_view decimal_separator, AboutOpener open_about)
     : QWidget(nullptr, MainWindowFlags()), logic_(*this, clipboard, decimal_separator), open_about_(std::move(open_about)) {
+  InstallMainWindowAccessibility();
   setWindowTitle(FromUtf8(metadata::kTitle));
   setFixedSize(main_layout::kClientWidth, main_layout::kClientHeight);
   setFont(DesignFont(kFontPointSize));
@@ -211,7 +214,9 @@ void FormMainWindow::MarkOutOfRange(Place place, bool marked) {
   }
   const QString tip = marked ? FromUtf8(main_layout::kOutOfRangeTip) : QString();
   edit->setToolTip(tip);
-  edit->setAccessibleDescription(tip);
+  // The mark is part of the box's accessible name: say that it changed.
+  QAccessibleEvent renamed(edit, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
 }
 
 void FormMainWindow::SetLabelText(Place place, std::string_view text) {
