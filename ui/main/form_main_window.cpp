@@ -19,6 +19,7 @@
 #include "ui/design.h"
 #include "ui/main/main_layout.h"
 #include "ui/main/main_window_accessibility.h"
+#include "ui/main/out_of_range_notice.h"
 #include "ui/main/value_box.h"
 #include "ui/main/value_label.h"
 
@@ -47,6 +48,9 @@ QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), 
 
 // The unit whose menu a press on an option button or a label opens.
 constexpr char kUnitProperty[] = "zimrolUnit";
+
+// Whether a widget has its window's focus, active window or not.
+bool HasFocus(const QWidget* widget) { return widget->window()->focusWidget() == widget; }
 
 }  // namespace
 
@@ -217,6 +221,9 @@ void FormMainWindow::MarkOutOfRange(Place place, bool marked) {
   // The mark is part of the box's accessible name: say that it changed.
   QAccessibleEvent renamed(edit, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&renamed);
+  if (notice_ == nullptr) notice_ = new OutOfRangeNotice(this);
+  if (marked && HasFocus(edit)) notice_->Announce(tip);
+  if (!marked) notice_->Withdraw();
 }
 
 void FormMainWindow::SetLabelText(Place place, std::string_view text) {

@@ -18,6 +18,7 @@ class QRadioButton;
 namespace zimrol {
 
 class Clipboard;
+class OutOfRangeNotice;
 class ValueBox;
 class ValueLabel;
 
@@ -73,6 +74,7 @@ class FormMainWindow : public QWidget, private FormMainView {
   std::array<ValueBox*, kPlaceCount> boxes_{};
   std::array<ValueLabel*, kPlaceCount> labels_{};
   QMenu* menu_ = nullptr;
+  OutOfRangeNotice* notice_ = nullptr;
   bool icon_set_ = false;
 };
 

@@ -12,6 +12,8 @@ namespace zimrol {
 // accessible description. A value that fits is shown as it is, with no
 // tooltip. Plain text only.
 class ValueLabel : public QLabel {
+  Q_OBJECT
+
  public:
   ValueLabel(const QString& unit, QWidget* parent);
 
