@@ -12,6 +12,7 @@
 #include "platform/mail_link.h"
 #include "platform/physical_memory.h"
 #include "platform/utf8.h"
+#include "ui/about/about_accessibility.h"
 #include "ui/about/about_layout.h"
 #include "ui/design.h"
 
@@ -63,6 +64,7 @@ FormAbout::FormAbout(QWidget* owner, const AboutFacts& facts, PhysicalMemory& me
   setWindowModality(Qt::ApplicationModal);
   setFixedSize(layout::kClientWidth, layout::kClientHeight);
   setFont(DesignFont(kFontPointSize));
+  InstallAboutAccessibility();
   BuildControls();
   if (owner != nullptr) CentreOn(*owner->window());
   Load(owner, facts, memory);
@@ -101,6 +103,7 @@ void FormAbout::BuildControls() {
 
   picture_ = SizedLabel("Picture1", layout::kPicture1, this);
   picture_->setFocusPolicy(Qt::StrongFocus);
+  picture_->setAccessibleName(FromUtf8(layout::kPictureName));
 
   version_ = BoxedLabel("Label4", layout::kLabel4, this);
 
@@ -151,6 +154,7 @@ void FormAbout::Load(const QWidget* owner, const AboutFacts& facts, PhysicalMemo
   mail_address_->adjustSize();
   memory_->setText(FromUtf8(texts.memory_line));
   memory_->adjustSize();
+  zimrol::DescribeDialogByItsLabels(*this);
 }
 
 bool FormAbout::eventFilter(QObject* watched, QEvent* event) {
