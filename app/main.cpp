@@ -43,7 +43,10 @@ int main(int argc, char* argv[]) {
   zimrol::DisplayStartGuard guard;
   QApplication application(count, arguments.data());
   guard.Release();
-  QApplication::setApplicationName(zimrol::FromUtf8(zimrol::metadata::kTitle));
+  // Qt's X11 platform takes the window class from the application name:
+  // Latin, as the desktop entry names it. Captions use the display name.
+  QApplication::setApplicationName(zimrol::FromUtf8(zimrol::metadata::kWindowClass));
+  QApplication::setApplicationDisplayName(zimrol::FromUtf8(zimrol::metadata::kTitle));
   QApplication::setApplicationVersion(zimrol::FromUtf8(zimrol::metadata::kVersion));
   QApplication::setOrganizationName(zimrol::FromUtf8(zimrol::metadata::kOrganization));
   QApplication::setDesktopFileName(zimrol::FromUtf8(zimrol::metadata::kAppId));
