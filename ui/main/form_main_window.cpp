@@ -17,6 +17,7 @@
 #include "platform/app_metadata.h"
 #include "platform/utf8.h"
 #include "ui/design.h"
+#include "ui/main/centred_frame.h"
 #include "ui/main/main_layout.h"
 #include "ui/main/main_window_accessibility.h"
 #include "ui/main/out_of_range_notice.h"
@@ -172,12 +173,8 @@ bool FormMainWindow::OptionKeyPress(UnitIndex unit, const QKeyEvent& event) {
 }
 
 void FormMainWindow::ShowTopmost() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect placed = geometry();
-    placed.moveCenter(screen->availableGeometry().center());
-    move(placed.topLeft());
-  }
-  show();
+  if (centring_ == nullptr) centring_ = new CentredFrame(*this);
+  centring_->ShowCentred();
 }
 
 void FormMainWindow::ShowSelectedUnit(UnitIndex unit) {

@@ -17,6 +17,7 @@ class QRadioButton;
 
 namespace zimrol {
 
+class CentredFrame;
 class Clipboard;
 class OutOfRangeNotice;
 class ValueBox;
@@ -75,6 +76,7 @@ class FormMainWindow : public QWidget, private FormMainView {
   std::array<ValueLabel*, kPlaceCount> labels_{};
   QMenu* menu_ = nullptr;
   OutOfRangeNotice* notice_ = nullptr;
+  CentredFrame* centring_ = nullptr;
   bool icon_set_ = false;
 };
 
