@@ -14,6 +14,7 @@
 #include "platform/utf8.h"
 #include "ui/about/about_accessibility.h"
 #include "ui/about/about_layout.h"
+#include "ui/about/hidden_modal_closer.h"
 #include "ui/design.h"
 
 namespace zimrol {
@@ -67,6 +68,7 @@ FormAbout::FormAbout(QWidget* owner, const AboutFacts& facts, PhysicalMemory& me
   InstallAboutAccessibility();
   BuildControls();
   if (owner != nullptr) CentreOn(*owner->window());
+  new HiddenModalCloser(*this, owner);
   Load(owner, facts, memory);
 }
 
