@@ -11,6 +11,7 @@
 #include "platform/mail_link.h"
 #include "platform/physical_memory.h"
 #include "ui/about/form_about.h"
+#include "ui/legible_colour.h"
 
 using zimrol::FormAbout;
 
@@ -61,6 +62,28 @@ class AboutAccessibilityTest : public QObject {
       const auto labelled = label->relations(QAccessible::Labelled);
       QVERIFY2(labelled.size() == 1 && labelled.front().first->object() == about, name);
     }
+  }
+
+  // Pure blue on a light window; on a dark one a link colour that can be read.
+  void theAddressIsLegibleOnLightAndDarkWindows_data() {
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<bool>("pure_blue");
+    QTest::newRow("light") << QColor(239, 239, 239) << true;
+    QTest::newRow("Adwaita dark") << QColor(50, 50, 50) << false;
+  }
+  void theAddressIsLegibleOnLightAndDarkWindows() {
+    QFETCH(QColor, window);
+    QFETCH(bool, pure_blue);
+    const QPalette before = QApplication::palette();
+    QPalette palette = before;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::Link, QColor(48, 140, 198));
+    QApplication::setPalette(palette);
+    FormAbout themed(nullptr, ThisRelease(), memory, mail);
+    QApplication::setPalette(before);
+    const QColor text = themed.findChild<QLabel*>("LabelMailTo")->palette().color(QPalette::WindowText);
+    QCOMPARE(text == QColor(0, 0, 255), pure_blue);
+    QVERIFY2(zimrol::ContrastRatio(text, window) >= zimrol::kLegibleContrast, qPrintable(text.name()));
   }
 
   void theFirstFocusHasAName() {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/system_clipboard.h"
+#include "ui/legible_colour.h"
 #include "ui/main/form_main_window.h"
 #include "ui/main/out_of_range_notice.h"
 #include "ui/main/value_box.h"
@@ -80,6 +81,25 @@ class MainWindowAccessibilityTest : public QObject {
 
   // The mark is heard as it appears in the box being typed in, and it
   // stays in the box's name while it lasts.
+  // The red of the mark is read on the box's own base, light or dark.
+  void theOutOfRangeMarkIsLegibleOnLightAndDarkBoxes_data() {
+    QTest::addColumn<QColor>("base");
+    QTest::newRow("white") << QColor(Qt::white);
+    QTest::newRow("Adwaita dark") << QColor(45, 45, 45);
+  }
+  void theOutOfRangeMarkIsLegibleOnLightAndDarkBoxes() {
+    QFETCH(QColor, base);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Base, base);
+    window->setPalette(palette);
+    ValueBox* box = window->box(Place::Radians);
+    QTest::keyClicks(box, QStringLiteral("1") + QString(39, QLatin1Char('0')));
+    const QColor mark = box->palette().color(QPalette::Text);
+    QCOMPARE(box->palette().color(QPalette::Base), base);
+    QVERIFY2(zimrol::ContrastRatio(mark, base) >= zimrol::kLegibleContrast, qPrintable(mark.name()));
+    QVERIFY(mark.red() > 2 * mark.green());
+  }
+
   void theOutOfRangeMarkIsAnnounced() {
     ValueBox* box = window->box(Place::Radians);
     QTest::keyClicks(box, QStringLiteral("1") + QString(39, QLatin1Char('0')));

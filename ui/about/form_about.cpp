@@ -1,6 +1,5 @@
 #include "ui/about/form_about.h"
 
-#include <QColor>
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include "ui/about/about_layout.h"
 #include "ui/about/hidden_modal_closer.h"
 #include "ui/design.h"
+#include "ui/legible_colour.h"
 
 namespace zimrol {
 
@@ -118,9 +118,9 @@ void FormAbout::BuildControls() {
   BoxedLabel("Label2", layout::kLabel2, this)->setText(FromUtf8(layout::kMailLabel));
 
   mail_address_ = SizedLabel("LabelMailTo", layout::kLabelMailTo, this);
-  QPalette blue = mail_address_->palette();
-  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  mail_address_->setPalette(blue);
+  QPalette link = mail_address_->palette();
+  link.setColor(QPalette::WindowText, MailLinkColour(link));
+  mail_address_->setPalette(link);
   QFont underlined = font();
   underlined.setUnderline(true);
   mail_address_->setFont(underlined);

@@ -17,6 +17,7 @@
 #include "platform/app_metadata.h"
 #include "platform/utf8.h"
 #include "ui/design.h"
+#include "ui/legible_colour.h"
 #include "ui/main/centred_frame.h"
 #include "ui/main/main_layout.h"
 #include "ui/main/main_window_accessibility.h"
@@ -208,7 +209,7 @@ void FormMainWindow::MarkOutOfRange(Place place, bool marked) {
   ValueBox* edit = box(place);
   if (marked) {
     QPalette red = edit->palette();
-    red.setColor(QPalette::Text, Qt::red);
+    red.setColor(QPalette::Text, OutOfRangeColour(red));
     edit->setPalette(red);
   } else {
     edit->setPalette(QPalette());  // the window's own again
