@@ -37,6 +37,19 @@ def wait_for(predicate, timeout, step=0.1):
         time.sleep(step)
 
 
+def unix_sockets():
+    with open("/proc/net/unix", encoding="utf-8", errors="replace") as f:
+        return {line.split()[-1] for line in f.readlines()[1:] if len(line.split()) > 7}
+
+
+def free_display(first=200, last=299):
+    taken = unix_sockets()
+    for number in range(first, last + 1):
+        if not os.path.exists(f"/tmp/.X{number}-lock") and f"@/tmp/.X11-unix/X{number}" not in taken:
+            return number
+    raise Skip(f"no free X display between :{first} and :{last}")
+
+
 class Session:
     def __init__(self, window_manager=False, screen="640x480x24"):
         self.window_manager = window_manager
@@ -77,26 +90,24 @@ class Session:
             if not os.access(daemon, os.X_OK):
                 raise Skip(f"{daemon} is missing (at-spi2-core)")
 
-        # Xvfb picks a free display and writes its number to the pipe.
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen,
-                                 "-nolisten", "tcp"], pass_fds=(write_end,), stdin=subprocess.DEVNULL,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-        self.processes.append(xvfb)
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + 10
-        while not number.endswith(b"\n") and time.monotonic() < deadline:
-            chunk = os.read(read_end, 16)
-            if not chunk:
+        # A display number of our own. Another sandbox's server may hold a
+        # number through its abstract socket alone, which -displayfd misses;
+        # a test started at the same moment may take the same number, and
+        # then Xvfb finds its lock and exits, and the next number is tried.
+        for _ in range(10):
+            number = free_display()
+            xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", self.screen, "-nolisten", "tcp"],
+                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                    start_new_session=True)
+            self.processes.append(xvfb)
+            wait_for(lambda: xvfb.poll() is not None or f"@/tmp/.X11-unix/X{number}" in unix_sockets(), 10)
+            if xvfb.poll() is None:
                 break
-            number += chunk
-        os.close(read_end)
-        if not number.strip():
+        else:
             raise Skip("Xvfb did not start")
 
         env = self.env
-        env["DISPLAY"] = ":" + number.decode().strip()
+        env["DISPLAY"] = f":{number}"
         env.pop("WAYLAND_DISPLAY", None)
         for name in ("XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME", "GTK_THEME", "AT_SPI_BUS_ADDRESS"):
             env.pop(name, None)
@@ -134,7 +145,11 @@ class Session:
         if self.window_manager:
             need("openbox")
             self.spawn(["openbox", "--sm-disable"], "openbox.log")
-            time.sleep(0.5)
+            # Openbox names itself before it is done starting, and a window
+            # mapped in between is never managed.
+            wait_for(lambda: "window" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                                                        capture_output=True, text=True).stdout, 10)
+            time.sleep(1)
 
         os.environ.update(env)  # pyatspi reads the bus addresses from here
 

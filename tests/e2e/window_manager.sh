@@ -41,22 +41,26 @@ fail() {
 }
 
 # An X server on a display number of its own. Another sandbox's server may
-# hold a number through its abstract socket alone, which -displayfd misses.
+# hold a number through its abstract socket alone, which -displayfd misses;
+# a test started at the same moment may take the same number, and then Xvfb
+# finds its lock and exits, and the next number is tried.
 start_desktop() {
   number=200
-  while [ -e "/tmp/.X$number-lock" ] || grep -q "X11-unix/X$number\$" /proc/net/unix; do
+  while :; do
+    while [ -e "/tmp/.X$number-lock" ] || grep -q "X11-unix/X$number\$" /proc/net/unix; do
+      number=$((number + 1))
+    done
+    [ "$number" -le 299 ] || { echo "SKIP: no free X display" >&2; exit 77; }
+    Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp 2>"$work/xvfb.log" &
+    xvfb=$!
+    for _ in $(seq 50); do
+      grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix && break
+      kill -0 "$xvfb" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -0 "$xvfb" 2>/dev/null && break
     number=$((number + 1))
   done
-  Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp 2>"$work/xvfb.log" &
-  xvfb=$!
-  for _ in $(seq 50); do
-    grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix && break
-    sleep 0.1
-  done
-  if ! kill -0 "$xvfb" 2>/dev/null; then
-    echo "SKIP: Xvfb did not start: $(cat "$work/xvfb.log")" >&2
-    exit 77
-  fi
   DISPLAY=:$number
   export DISPLAY
   unset WAYLAND_DISPLAY
