@@ -13,7 +13,7 @@
 namespace zimrol {
 namespace {
 
-constexpr char kMailLinkName[] = "LabelMailTo";
+constexpr char kMailLinkProperty[] = "zimrolMailLink";
 
 // The mail address as a link: named by its text, described by its tooltip.
 class AccessibleMailLink : public QAccessibleWidget {
@@ -48,7 +48,7 @@ class AccessibleMailLink : public QAccessibleWidget {
 
 QAccessibleInterface* AboutInterface(const QString& /*class_name*/, QObject* object) {
   auto* label = qobject_cast<QLabel*>(object);
-  if (label == nullptr || label->objectName() != QLatin1String(kMailLinkName)) return nullptr;
+  if (label == nullptr || !label->property(kMailLinkProperty).toBool()) return nullptr;
   return new AccessibleMailLink(label);
 }
 
@@ -58,6 +58,8 @@ void InstallAboutAccessibility() {
   QAccessible::removeFactory(AboutInterface);
   QAccessible::installFactory(AboutInterface);
 }
+
+void MarkAsMailLink(QLabel& label) { label.setProperty(kMailLinkProperty, true); }
 
 void DescribeDialogByItsLabels(QWidget& dialog) {
   QList<QLabel*> labels;

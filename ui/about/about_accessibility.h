@@ -8,9 +8,11 @@ namespace zimrol {
 
 // The mail address is a link whose press action opens it as a left press
 // would, without taking the focus (the link is kept out of the Tab order).
-// Only a label named "LabelMailTo" whose press the About window handles is
-// such a link. The About window installs this as it is made.
+// A label is such a link once MarkAsMailLink has been called on it; the
+// About window handles its press. The About window installs this as it is
+// made.
 void InstallAboutAccessibility();
+void MarkAsMailLink(QLabel& label);
 
 // Screen readers read a dialog's description when it opens only if every
 // label in it is related to something, and otherwise leave out labels of

@@ -118,6 +118,7 @@ void FormAbout::BuildControls() {
   BoxedLabel("Label2", layout::kLabel2, this)->setText(FromUtf8(layout::kMailLabel));
 
   mail_address_ = SizedLabel("LabelMailTo", layout::kLabelMailTo, this);
+  MarkAsMailLink(*mail_address_);  // before any change tells a screen reader of it
   QPalette link = mail_address_->palette();
   link.setColor(QPalette::WindowText, MailLinkColour(link));
   mail_address_->setPalette(link);
