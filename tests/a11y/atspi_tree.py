@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The main window as the AT-SPI registry hands it to assistive technology:
 starts the real program on a private desktop, types "1" in the radian box
 and reads the role, name and description of every visible control, and

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Starts Orca with its debug log written line by line, so that a test can
 read what it speaks while it runs; Orca's own --debug-file is block-buffered.
 

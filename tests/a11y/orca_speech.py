@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the Orca screen reader says of the program, driven by keyboard as a
 blind user would: start, type, Tab, Where Am I, the window's title, flat
 review of a value, the out-of-range mark, the pop-up menu and the About

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private desktop for the accessibility tests: an Xvfb server, a D-Bus
 session bus with the AT-SPI bus and registry on it, and optionally openbox.
 

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Started where no window can be opened, the program says so in one line of
 # its own and exits with status 1: no abort, no core dump, none of Qt's
 # advice to reinstall it.

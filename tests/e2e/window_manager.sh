@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The windows among others on a real X server, with Openbox and with no
 # window manager at all:
 #  - the window class is the one the desktop entry names (StartupWMClass),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as Qt's accessibility layer hands it to a screen reader.
 
 #include <QAccessible>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a value label shows of a value, by the room it has.
 
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/about/hidden_modal_closer.h"
 
 #include <QDialog>

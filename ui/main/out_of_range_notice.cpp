@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/main/out_of_range_notice.h"
 
 namespace zimrol {
