@@ -3,8 +3,8 @@
 
 """What the Orca screen reader says of the program, driven by keyboard as a
 blind user would: start, type, Tab, Where Am I, the window's title, flat
-review of a value, the out-of-range mark, the pop-up menu and the About
-window. Orca runs on a private desktop (Xvfb, Openbox, its own D-Bus and
+review of a value, the out-of-range mark, the pop-up menu from the
+keyboard and the About window. Orca runs on a private desktop (Xvfb, Openbox, its own D-Bus and
 AT-SPI bus) with speech-dispatcher's dummy output; what it would speak is
 read from the "SPEECH OUTPUT" lines of its debug log.
 
@@ -100,12 +100,14 @@ def main():
         step("flat review off", ["KP_Subtract"], ["Leaving flat review"])
         step("a value beyond the range", ["ctrl+a", "type:1" + "0" * 39], ["Число вне допустимого диапазона"])
         step("back in range", ["ctrl+a", "type:1"], [])
-        step("the pop-up menu", ["right-click:160,41", "Down"], ["Копировать"])
-        step("the menu closed", ["Escape"], ["Радианы text"])
-        step("the About window", ["right-click:160,41", "Up", "Return"],
+        # The menu key of the unit's option button opens its menu.
+        step("Tab to the option button again", ["Tab"], ["Радиан"])
+        step("the pop-up menu from the keyboard", ["Menu", "Down"], ["Копировать"])
+        step("the menu closed", ["Escape"], ["Радиан"])
+        step("the About window", ["shift+F10", "Up", "Return"],
              ["О программе Зимрол dialog", "Зимрол. Zimrol.exe  Версия 1.1.1", "E-mail: zimrol@example.org",
               "Доступная физическая память:", "Значок программы"], settle=2.5)
-        step("the About closed", ["Escape"], ["Зимрол frame", "Радианы text"])
+        step("the About closed", ["Escape"], ["Зимрол frame", "Радиан"])
 
         assert not failures, "\n".join(failures)
         if not printing:
