@@ -67,9 +67,11 @@ def main():
         assert window, "the main window did not appear: " + desktop.log("program.log")
         failures = []
 
-        def step(what, keys, expected, settle=1.5):
+        def step(what, keys, expected, settle=1.0, patience=8.0):
             """Sends keys ("type:TEXT", "right-click:X,Y" or xdotool key names),
-            and checks that each expected text is within what Orca says."""
+            and checks that each expected text is within what Orca says. Orca
+            is given patience seconds to say it all, on a loaded machine, and
+            then settle seconds more, so that the next step hears only its own."""
             for key in keys:
                 if key.startswith("type:"):
                     session.xdotool(desktop, "type", "--delay", "60", key[5:])
@@ -79,16 +81,23 @@ def main():
                 else:
                     session.xdotool(desktop, "key", key)
                 time.sleep(0.25)
+            said = []
+
+            def heard_all():
+                said.extend(orca.spoken_since_last())
+                whole = " | ".join(said)
+                return all(text in whole for text in expected)
+            session.wait_for(heard_all, patience, step=0.2)
             time.sleep(settle)
-            said = orca.spoken_since_last()
-            if printing:
-                print(f"{what}: " + " | ".join(said))
+            said.extend(orca.spoken_since_last())
             whole = " | ".join(said)
+            if printing:
+                print(f"{what}: {whole}")
             for text in expected:
                 if text not in whole:
                     failures.append(f"{what}: Orca did not say {text!r}; it said: {whole!r}")
 
-        step("start", [], ["Зимрол frame", "Радианы text"], settle=3)
+        step("start", [], ["Зимрол frame", "Радианы text"], patience=20)
         step("typing", ["type:123.5"], [])
         step("Tab to the option button", ["Tab"], ["Радиан"])
         step("Shift+Tab back to the box", ["shift+Tab"], ["Радианы text", "123.5 selected"])
@@ -106,7 +115,7 @@ def main():
         step("the menu closed", ["Escape"], ["Радиан"])
         step("the About window", ["shift+F10", "Up", "Return"],
              ["О программе Зимрол dialog", "Зимрол. Zimrol.exe  Версия 1.1.1", "E-mail: zimrol@example.org",
-              "Доступная физическая память:", "Значок программы"], settle=2.5)
+              "Доступная физическая память:", "Значок программы"])
         step("the About closed", ["Escape"], ["Зимрол frame", "Радиан"])
 
         assert not failures, "\n".join(failures)
