@@ -1,10 +1,14 @@
 #include <QApplication>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/app_metadata.h"
 #include "platform/decimal_separator.h"
 #include "platform/desktop_mail_link.h"
+#include "platform/display_check.h"
+#include "platform/display_start_guard.h"
 #include "platform/qt_translation.h"
 #include "platform/system_clipboard.h"
 #include "platform/system_memory.h"
@@ -14,20 +18,35 @@
 #include "ui/main/form_main_window.h"
 
 int main(int argc, char* argv[]) {
+  const zimrol::SessionEnvironment session = zimrol::CurrentSessionEnvironment();
+  const bool prefer_x11 = zimrol::PreferX11(session);
+  // Qt would abort with a core dump and the advice to reinstall; this says
+  // what is missing, in English like the rest of the terminal's output.
+  if (const std::string reason = zimrol::NoDisplayReason(session, prefer_x11, zimrol::SocketDisplayProbe());
+      !reason.empty()) {
+    std::fprintf(stderr, "Zimrol: no graphical display is available (%s)\n", reason.c_str());
+    return 1;
+  }
+
   // Qt's own -platform option, not one of ours: X11 keeps the window on top
   // where Wayland cannot. Qt keeps argc and argv for the application's life.
   std::vector<char*> arguments(argv, argv + argc);
   char platform_option[] = "-platform";
   char x11[] = "xcb";
-  if (zimrol::PreferX11(zimrol::CurrentSessionEnvironment())) {
+  if (prefer_x11) {
     arguments.push_back(platform_option);
     arguments.push_back(x11);
   }
   int count = static_cast<int>(arguments.size());
   arguments.push_back(nullptr);
 
+  zimrol::DisplayStartGuard guard;
   QApplication application(count, arguments.data());
-  QApplication::setApplicationName(zimrol::FromUtf8(zimrol::metadata::kTitle));
+  guard.Release();
+  // Qt's X11 platform takes the window class from the application name:
+  // Latin, as the desktop entry names it. Captions use the display name.
+  QApplication::setApplicationName(zimrol::FromUtf8(zimrol::metadata::kWindowClass));
+  QApplication::setApplicationDisplayName(zimrol::FromUtf8(zimrol::metadata::kTitle));
   QApplication::setApplicationVersion(zimrol::FromUtf8(zimrol::metadata::kVersion));
   QApplication::setOrganizationName(zimrol::FromUtf8(zimrol::metadata::kOrganization));
   QApplication::setDesktopFileName(zimrol::FromUtf8(zimrol::metadata::kAppId));

@@ -12,6 +12,7 @@
 #include "platform/system_clipboard.h"
 #include "ui/main/form_main_window.h"
 #include "ui/main/value_box.h"
+#include "ui/main/value_label.h"
 
 namespace {
 

@@ -14,7 +14,8 @@ std::string_view Variable(const char* name) {
 }  // namespace
 
 SessionEnvironment CurrentSessionEnvironment() {
-  return {Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"), Variable("XDG_SESSION_TYPE")};
+  return {Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"), Variable("XDG_SESSION_TYPE"),
+          Variable("XDG_RUNTIME_DIR")};
 }
 
 bool PreferX11(const SessionEnvironment& environment) {

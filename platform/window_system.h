@@ -10,6 +10,7 @@ struct SessionEnvironment {
   std::string_view display;          // DISPLAY: an X server, XWayland in a Wayland session
   std::string_view wayland_display;  // WAYLAND_DISPLAY
   std::string_view session_type;     // XDG_SESSION_TYPE
+  std::string_view runtime_dir = {}; // XDG_RUNTIME_DIR: where a compositor's socket lies
 };
 
 SessionEnvironment CurrentSessionEnvironment();

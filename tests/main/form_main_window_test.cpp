@@ -18,6 +18,7 @@
 #include "tests/main/window_events.h"
 #include "ui/main/form_main_window.h"
 #include "ui/main/value_box.h"
+#include "ui/main/value_label.h"
 
 using zimrol::FormMainWindow;
 using zimrol::Place;
@@ -122,6 +123,12 @@ class FormMainWindowTest : public QObject {
     QCOMPARE(box->text().size(), 40);
     QVERIFY(box->palette().color(QPalette::Text) != normal);
     QCOMPARE(box->toolTip(), QStringLiteral("Число вне допустимого диапазона"));
+    // Far too wide for its label: cut visibly, read whole.
+    const zimrol::ValueLabel* degrees = window->label(Place::Degrees);
+    QCOMPARE(degrees->value(), QStringLiteral("57295780000000000000000000000000000000.0°"));
+    QVERIFY(degrees->elided());
+    QCOMPARE(degrees->toolTip(), degrees->value());
+    QCOMPARE(degrees->accessibleName(), degrees->value());
     for (int i = 0; i < 3; ++i) QTest::keyClick(box, Qt::Key_Backspace);  // back to 10^36, which converts
     QCOMPARE(box->palette().color(QPalette::Text), normal);
     QVERIFY(box->toolTip().isEmpty());
@@ -182,12 +189,28 @@ class FormMainWindowTest : public QObject {
     }
   }
 
+  // A screen reader reads a label by its name: the value it shows, with the
+  // unit, which also names the box beneath it, as its description.
   void valuesHaveAccessibleNames() {
     for (const Place place : zimrol::kPlaces) {
       QVERIFY(!window->box(place)->accessibleName().isEmpty());
-      QCOMPARE(window->label(place)->accessibleName(), window->box(place)->accessibleName());
+      QCOMPARE(window->label(place)->accessibleDescription(), window->box(place)->accessibleName());
     }
-    QCOMPARE(window->label(Place::Grads)->accessibleDescription(), QStringLiteral("0.0 град"));
+    QCOMPARE(window->label(Place::Grads)->accessibleName(), QStringLiteral("0.0 град"));
+    QTest::keyClicks(window->box(Place::Radians), "1");
+    QCOMPARE(window->label(Place::Degrees)->accessibleName(), QStringLiteral("57.29578°"));
+    QCOMPARE(window->label(Place::Seconds)->accessibleName(), QStringLiteral("45''"));
+  }
+
+  // The whole degrees of a large angle do not fit their 37 pixels.
+  void aWholeDegreesValueTooWideIsCutVisibly() {
+    QTest::mouseClick(window->option(zimrol::Degree), Qt::LeftButton);
+    QTest::keyClicks(window->box(Place::Degrees), "1234567");
+    const zimrol::ValueLabel* whole = window->label(Place::WholeDegrees);
+    QCOMPARE(whole->value(), QStringLiteral("1234567°"));
+    QVERIFY(whole->elided());
+    QCOMPARE(whole->toolTip(), QStringLiteral("1234567°"));
+    QVERIFY(!window->label(Place::Minutes)->elided());
   }
 
   void rightPressOpensTheCopyMenu() {

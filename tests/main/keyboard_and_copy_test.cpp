@@ -18,6 +18,7 @@
 #include "tests/main/window_events.h"
 #include "ui/main/form_main_window.h"
 #include "ui/main/value_box.h"
+#include "ui/main/value_label.h"
 
 using zimrol::FormMainWindow;
 using zimrol::Place;

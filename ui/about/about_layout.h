@@ -39,6 +39,7 @@ inline constexpr double kTitlePointSize = 9.75;
 
 inline constexpr std::string_view kMailLabel = "E-mail:";
 inline constexpr std::string_view kMailTip = "Отправить сообщение";
+inline constexpr std::string_view kPictureName = "Значок программы";  // what a screen reader calls Picture1
 inline constexpr std::string_view kOkCaption = "ОК";  // Cyrillic О and К
 
 }  // namespace zimrol::about_layout

@@ -1,6 +1,5 @@
 #include "ui/about/form_about.h"
 
-#include <QColor>
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
@@ -12,8 +11,11 @@
 #include "platform/mail_link.h"
 #include "platform/physical_memory.h"
 #include "platform/utf8.h"
+#include "ui/about/about_accessibility.h"
 #include "ui/about/about_layout.h"
+#include "ui/about/hidden_modal_closer.h"
 #include "ui/design.h"
+#include "ui/legible_colour.h"
 
 namespace zimrol {
 
@@ -63,8 +65,10 @@ FormAbout::FormAbout(QWidget* owner, const AboutFacts& facts, PhysicalMemory& me
   setWindowModality(Qt::ApplicationModal);
   setFixedSize(layout::kClientWidth, layout::kClientHeight);
   setFont(DesignFont(kFontPointSize));
+  InstallAboutAccessibility();
   BuildControls();
   if (owner != nullptr) CentreOn(*owner->window());
+  new HiddenModalCloser(*this, owner);
   Load(owner, facts, memory);
 }
 
@@ -101,6 +105,7 @@ void FormAbout::BuildControls() {
 
   picture_ = SizedLabel("Picture1", layout::kPicture1, this);
   picture_->setFocusPolicy(Qt::StrongFocus);
+  picture_->setAccessibleName(FromUtf8(layout::kPictureName));
 
   version_ = BoxedLabel("Label4", layout::kLabel4, this);
 
@@ -113,9 +118,10 @@ void FormAbout::BuildControls() {
   BoxedLabel("Label2", layout::kLabel2, this)->setText(FromUtf8(layout::kMailLabel));
 
   mail_address_ = SizedLabel("LabelMailTo", layout::kLabelMailTo, this);
-  QPalette blue = mail_address_->palette();
-  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  mail_address_->setPalette(blue);
+  MarkAsMailLink(*mail_address_);  // before any change tells a screen reader of it
+  QPalette link = mail_address_->palette();
+  link.setColor(QPalette::WindowText, MailLinkColour(link));
+  mail_address_->setPalette(link);
   QFont underlined = font();
   underlined.setUnderline(true);
   mail_address_->setFont(underlined);
@@ -151,6 +157,7 @@ void FormAbout::Load(const QWidget* owner, const AboutFacts& facts, PhysicalMemo
   mail_address_->adjustSize();
   memory_->setText(FromUtf8(texts.memory_line));
   memory_->adjustSize();
+  zimrol::DescribeDialogByItsLabels(*this);
 }
 
 bool FormAbout::eventFilter(QObject* watched, QEvent* event) {

@@ -1,12 +1,12 @@
 #include "ui/main/form_main_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -17,8 +17,13 @@
 #include "platform/app_metadata.h"
 #include "platform/utf8.h"
 #include "ui/design.h"
+#include "ui/legible_colour.h"
+#include "ui/main/centred_frame.h"
 #include "ui/main/main_layout.h"
+#include "ui/main/main_window_accessibility.h"
+#include "ui/main/out_of_range_notice.h"
 #include "ui/main/value_box.h"
+#include "ui/main/value_label.h"
 
 namespace zimrol {
 
@@ -46,10 +51,14 @@ QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), 
 // The unit whose menu a press on an option button or a label opens.
 constexpr char kUnitProperty[] = "zimrolUnit";
 
+// Whether a widget has its window's focus, active window or not.
+bool HasFocus(const QWidget* widget) { return widget->window()->focusWidget() == widget; }
+
 }  // namespace
 
 FormMainWindow::FormMainWindow(Clipboard& clipboard, std::string_view decimal_separator, AboutOpener open_about)
     : QWidget(nullptr, MainWindowFlags()), logic_(*this, clipboard, decimal_separator), open_about_(std::move(open_about)) {
+  InstallMainWindowAccessibility();
   setWindowTitle(FromUtf8(metadata::kTitle));
   setFixedSize(main_layout::kClientWidth, main_layout::kClientHeight);
   setFont(DesignFont(kFontPointSize));
@@ -91,14 +100,13 @@ void FormMainWindow::BuildControls() {
     box->setVisible(place == Place::Radians);
     boxes_[Slot(place)] = box;
 
-    auto* label = new QLabel(this);
+    auto* label = new ValueLabel(name, this);
     label->setObjectName(Latin1(design.label_object_name));
     label->setGeometry(rect);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setIndent(2);
-    label->setAccessibleName(name);
     label->setProperty(kUnitProperty, UnitOf(place));
     label->installEventFilter(this);
     label->setVisible(place != Place::Radians);
@@ -166,12 +174,8 @@ bool FormMainWindow::OptionKeyPress(UnitIndex unit, const QKeyEvent& event) {
 }
 
 void FormMainWindow::ShowTopmost() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect placed = geometry();
-    placed.moveCenter(screen->availableGeometry().center());
-    move(placed.topLeft());
-  }
-  show();
+  if (centring_ == nullptr) centring_ = new CentredFrame(*this);
+  centring_->ShowCentred();
 }
 
 void FormMainWindow::ShowSelectedUnit(UnitIndex unit) {
@@ -205,21 +209,23 @@ void FormMainWindow::MarkOutOfRange(Place place, bool marked) {
   ValueBox* edit = box(place);
   if (marked) {
     QPalette red = edit->palette();
-    red.setColor(QPalette::Text, Qt::red);
+    red.setColor(QPalette::Text, OutOfRangeColour(red));
     edit->setPalette(red);
   } else {
     edit->setPalette(QPalette());  // the window's own again
   }
   const QString tip = marked ? FromUtf8(main_layout::kOutOfRangeTip) : QString();
   edit->setToolTip(tip);
-  edit->setAccessibleDescription(tip);
+  // The mark is part of the box's accessible name: say that it changed.
+  QAccessibleEvent renamed(edit, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
+  if (notice_ == nullptr) notice_ = new OutOfRangeNotice(this);
+  if (marked && HasFocus(edit)) notice_->Announce(tip);
+  if (!marked) notice_->Withdraw();
 }
 
 void FormMainWindow::SetLabelText(Place place, std::string_view text) {
-  QLabel* shown = label(place);
-  const QString value = FromUtf8(text);
-  shown->setText(value);
-  shown->setAccessibleDescription(value);
+  label(place)->SetValue(FromUtf8(text));
 }
 
 void FormMainWindow::SetLabelVisible(Place place, bool visible) { label(place)->setVisible(visible); }

@@ -12,14 +12,16 @@
 #include "ui/main/logic/form_main_view.h"
 
 class QKeyEvent;
-class QLabel;
 class QMenu;
 class QRadioButton;
 
 namespace zimrol {
 
+class CentredFrame;
 class Clipboard;
+class OutOfRangeNotice;
 class ValueBox;
+class ValueLabel;
 
 // The main window: four unit rows, each an option button beside its value
 // box or value label. It builds the controls, forwards their events to
@@ -40,7 +42,7 @@ class FormMainWindow : public QWidget, private FormMainView {
   const FormMain& logic() const { return logic_; }
   QRadioButton* option(UnitIndex unit) const { return options_[static_cast<std::size_t>(unit)]; }
   ValueBox* box(Place place) const { return boxes_[Slot(place)]; }
-  QLabel* label(Place place) const { return labels_[Slot(place)]; }
+  ValueLabel* label(Place place) const { return labels_[Slot(place)]; }
   // The pop-up menu, made on its first opening. The window icon likewise
   // comes after the first frame.
   QMenu* popupMenu() const { return menu_; }
@@ -71,8 +73,10 @@ class FormMainWindow : public QWidget, private FormMainView {
   AboutOpener open_about_;
   std::array<QRadioButton*, kUnitCount> options_{};
   std::array<ValueBox*, kPlaceCount> boxes_{};
-  std::array<QLabel*, kPlaceCount> labels_{};
+  std::array<ValueLabel*, kPlaceCount> labels_{};
   QMenu* menu_ = nullptr;
+  OutOfRangeNotice* notice_ = nullptr;
+  CentredFrame* centring_ = nullptr;
   bool icon_set_ = false;
 };
 

@@ -1,0 +1,58 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Started where no window can be opened, the program says so in one line of
+# its own and exits with status 1: no abort, no core dump, none of Qt's
+# advice to reinstall it.
+#
+#   no_display.sh <path to Zimrol>
+set -u
+
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# expect NAME LINE COMMAND...: runs COMMAND with the program's stderr in a file.
+expect() {
+  name=$1
+  line=$2
+  shift 2
+  "$@" 2>"$work/stderr" >/dev/null
+  status=$?
+  if [ "$status" -ne 1 ]; then
+    echo "FAIL ($name): exit status $status, not 1" >&2
+    failures=$((failures + 1))
+  fi
+  if ! grep -qxF "$line" "$work/stderr"; then
+    echo "FAIL ($name): no line \"$line\"" >&2
+    failures=$((failures + 1))
+  fi
+  if grep -q -e Reinstalling -e "platform plugin" -e "qt.qpa" "$work/stderr"; then
+    echo "FAIL ($name): Qt's own messages came through" >&2
+    failures=$((failures + 1))
+  fi
+  echo "--- $name" && cat "$work/stderr"
+}
+
+# A display number nothing listens at.
+free=279
+while [ -e "/tmp/.X11-unix/X$free" ]; do free=$((free - 1)); done
+
+plain="env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE"
+expect "no DISPLAY" "Zimrol: no graphical display is available (DISPLAY is not set)" \
+  $plain "$program"
+expect "nothing at DISPLAY" "Zimrol: no graphical display is available (no X server answers at DISPLAY=:$free)" \
+  $plain DISPLAY=":$free" "$program"
+expect "Wayland without a compositor" \
+  "Zimrol: no graphical display is available (no Wayland compositor answers at $work/wayland-0)" \
+  $plain QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$work" "$program"
+
+# An X server that answers and then refuses: caught as Qt gives up.
+if command -v xvfb-run >/dev/null 2>&1; then
+  expect "X server refuses" "Zimrol: no graphical display is available (Qt could not connect to the window system)" \
+    xvfb-run -a -s "-nolisten tcp" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XAUTHORITY="$work/none" "$program"
+fi
+
+[ "$failures" -eq 0 ]

@@ -1,0 +1,183 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The windows among others on a real X server, with Openbox and with no
+# window manager at all:
+#  - the window class is the one the desktop entry names (StartupWMClass),
+#    so that docks tie the window to the entry and its icon;
+#  - with a window manager, the whole frame is centred, title bar included;
+#  - a minimised or unmapped About window never leaves the main window
+#    locked with nothing on screen to close.
+#
+#   window_manager.sh <path to Zimrol> <desktop entry>
+#
+# Exits 77 (reported as skipped) where a tool is missing.
+set -u
+
+program=$1
+entry=$2
+for tool in Xvfb xdotool xprop xwininfo xclip openbox; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed" >&2
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+failures=0
+app=""
+wm=""
+xvfb=""
+stop() {
+  for pid in $app $wm $xvfb; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  app=""
+  wm=""
+  xvfb=""
+}
+trap 'stop; rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL ($scene): $*" >&2
+  failures=$((failures + 1))
+}
+
+# An X server on a display number of its own. Another sandbox's server may
+# hold a number through its abstract socket alone, which -displayfd misses;
+# a test started at the same moment may take the same number, and then Xvfb
+# finds its lock and exits, and the next number is tried.
+start_desktop() {
+  number=200
+  while :; do
+    while [ -e "/tmp/.X$number-lock" ] || grep -q "X11-unix/X$number\$" /proc/net/unix; do
+      number=$((number + 1))
+    done
+    [ "$number" -le 299 ] || { echo "SKIP: no free X display" >&2; exit 77; }
+    Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp 2>"$work/xvfb.log" &
+    xvfb=$!
+    for _ in $(seq 50); do
+      grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix && break
+      kill -0 "$xvfb" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -0 "$xvfb" 2>/dev/null && break
+    number=$((number + 1))
+  done
+  DISPLAY=:$number
+  export DISPLAY
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
+  if [ "$1" = openbox ]; then
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 50); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+      sleep 0.1
+    done
+    # Openbox names itself before it is done starting, and a window mapped
+    # in between is never managed.
+    sleep 1
+  fi
+  "$program" >"$work/app.log" 2>&1 &
+  app=$!
+  window=$(timeout 15 xdotool search --sync --onlyvisible --name "^Зимрол$" | head -n 1)
+  if [ -z "$window" ]; then
+    echo "FAIL ($1): the main window did not appear: $(cat "$work/app.log")" >&2
+    exit 1
+  fi
+  # Openbox decorates the window and the window then moves once by its frame.
+  sleep 1
+}
+
+# Through the menu, by its last item. What a menu does with a press that
+# comes right after another window closed is not this test's subject, so a
+# menu that did not open is asked for again.
+open_about() {
+  about=""
+  for _ in 1 2 3; do
+    xdotool mousemove --window "$window" 160 41 click 3
+    sleep 0.5
+    xdotool key --delay 100 Up Return
+    about=$(timeout 3 xdotool search --sync --onlyvisible --name "^О программе Зимрол$" | head -n 1)
+    [ -n "$about" ] && return
+    xdotool key Escape
+  done
+  echo "FAIL ($scene): the About window did not open" >&2
+  exit 1
+}
+
+# Types 1 radian and copies the degrees: only an unlocked window does both.
+expect_main_takes_input() {
+  xdotool mousemove --window "$window" 60 18 click 1
+  xdotool type --window "$window" --delay 50 1
+  sleep 0.3
+  xdotool mousemove --window "$window" 160 41 click 3
+  sleep 0.5
+  xdotool key --delay 100 Up Up Return
+  sleep 0.5
+  copied=$(xclip -o -selection clipboard 2>/dev/null)
+  [ "$copied" = "57.29578°" ] || fail "the main window took no input (clipboard: '$copied')"
+  xdotool key --window "$window" BackSpace
+}
+
+expect_about_closed() {
+  xdotool search --name "^О программе Зимрол$" >/dev/null && fail "the About window is still open, unseen"
+}
+
+wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
+
+# --- Openbox
+scene=openbox
+start_desktop openbox
+
+class=$(xprop -id "$window" WM_CLASS)
+wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
+echo "WM_CLASS: $class; the entry's StartupWMClass: $wanted"
+case $class in
+  *", \"$wanted\"") ;;
+  *) fail "window class '$class' is not the entry's '$wanted'" ;;
+esac
+
+# The frame: the client area less the extents the window manager reports.
+set -- $(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+left=$1 right=$2 top=$3 bottom=$4
+x=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
+y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
+frame_x=$((x - left)) frame_y=$((y - top))
+frame_w=$((243 + left + right)) frame_h=$((106 + top + bottom))
+echo "frame ${frame_w}x${frame_h} at $frame_x,$frame_y on 800x600 (title bar $top px)"
+# Centred to the pixel: twice the margins differ by no more than one.
+dx=$((800 - frame_w - 2 * frame_x)) dy=$((600 - frame_h - 2 * frame_y))
+[ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "frame not centred: off by $dx/2, $dy/2 pixels"
+
+open_about
+xdotool windowminimize "$about"
+sleep 1
+echo "About minimised: main $(wm_state "$window"), About $(wm_state "$about")"
+[ "$(wm_state "$window")" = Iconic ] || fail "the About went and the main window stayed, locked"
+xdotool windowactivate "$window"
+sleep 1
+echo "main restored: main $(wm_state "$window"), About $(wm_state "$about")"
+[ "$(wm_state "$about")" = Normal ] || fail "the About did not come back with the main window"
+xdotool key --window "$about" Escape 2>/dev/null  # the release finds the window gone
+sleep 0.5
+
+open_about
+xdotool windowunmap "$about"
+sleep 1
+expect_about_closed
+expect_main_takes_input
+stop
+
+# --- No window manager: nothing minimises, but a window can be unmapped.
+scene="no window manager"
+start_desktop none
+open_about
+xdotool windowunmap "$about"
+sleep 1
+expect_about_closed
+expect_main_takes_input
+stop
+
+[ "$failures" -eq 0 ]

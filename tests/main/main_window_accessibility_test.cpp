@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The main window as Qt's accessibility layer hands it to a screen reader.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "platform/system_clipboard.h"
+#include "ui/legible_colour.h"
+#include "ui/main/form_main_window.h"
+#include "ui/main/out_of_range_notice.h"
+#include "ui/main/value_box.h"
+#include "ui/main/value_label.h"
+
+using zimrol::FormMainWindow;
+using zimrol::OutOfRangeNotice;
+using zimrol::Place;
+using zimrol::ValueBox;
+
+class MainWindowAccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    window = std::make_unique<FormMainWindow>(clipboard, ".");
+    window->Load();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  }
+  void cleanup() { window.reset(); }
+
+  void theWindowIsAFrameNamedByItsCaption() {
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+    QVERIFY(frame != nullptr);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Зимрол"));
+  }
+
+  // Orca stops reading a text at the end of the attribute run it is given:
+  // an empty run lost the last character of every value.
+  void aBoxIsOneRunOfTextToItsLastCharacter_data() {
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::newRow("first character") << 0 << 0 << 5;
+    QTest::newRow("last character") << 4 << 0 << 5;
+    QTest::newRow("past the end") << 5 << 5 << 5;
+  }
+  void aBoxIsOneRunOfTextToItsLastCharacter() {
+    QFETCH(int, offset);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    ValueBox* box = window->box(Place::Radians);
+    QTest::keyClicks(box, "123.5");
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(text->role(), QAccessible::EditableText);
+    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Радианы"));
+    QVERIFY(text->state().editable);
+    QVERIFY(text->state().focused);
+    QAccessibleTextInterface* runs = text->textInterface();
+    QVERIFY(runs != nullptr);
+    QCOMPARE(runs->text(0, runs->characterCount()), QStringLiteral("123.5"));
+    QCOMPARE(runs->cursorPosition(), 5);
+    int run_start = -1;
+    int run_end = -1;
+    runs->attributes(offset, &run_start, &run_end);
+    QCOMPARE(run_start, start);
+    QCOMPARE(run_end, end);
+  }
+
+  void aLabelIsNamedByItsValueAndDescribedByItsUnit() {
+    QTest::keyClicks(window->box(Place::Radians), "1");
+    QAccessibleInterface* degrees = QAccessible::queryAccessibleInterface(window->label(Place::Degrees));
+    QCOMPARE(degrees->role(), QAccessible::StaticText);
+    QCOMPARE(degrees->text(QAccessible::Name), QStringLiteral("57.29578°"));
+    QCOMPARE(degrees->text(QAccessible::Description), QStringLiteral("Градусы"));
+  }
+
+  // The mark is heard as it appears in the box being typed in, and it
+  // stays in the box's name while it lasts.
+  // The red of the mark is read on the box's own base, light or dark.
+  void theOutOfRangeMarkIsLegibleOnLightAndDarkBoxes_data() {
+    QTest::addColumn<QColor>("base");
+    QTest::newRow("white") << QColor(Qt::white);
+    QTest::newRow("Adwaita dark") << QColor(45, 45, 45);
+  }
+  void theOutOfRangeMarkIsLegibleOnLightAndDarkBoxes() {
+    QFETCH(QColor, base);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Base, base);
+    window->setPalette(palette);
+    ValueBox* box = window->box(Place::Radians);
+    QTest::keyClicks(box, QStringLiteral("1") + QString(39, QLatin1Char('0')));
+    const QColor mark = box->palette().color(QPalette::Text);
+    QCOMPARE(box->palette().color(QPalette::Base), base);
+    QVERIFY2(zimrol::ContrastRatio(mark, base) >= zimrol::kLegibleContrast, qPrintable(mark.name()));
+    QVERIFY(mark.red() > 2 * mark.green());
+  }
+
+  void theOutOfRangeMarkIsAnnounced() {
+    ValueBox* box = window->box(Place::Radians);
+    QTest::keyClicks(box, QStringLiteral("1") + QString(39, QLatin1Char('0')));
+    auto* notice = window->findChild<OutOfRangeNotice*>();
+    QVERIFY(notice != nullptr);
+    QVERIFY(notice->isVisible());
+    QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(announced->role(), QAccessible::Notification);
+    QCOMPARE(announced->text(QAccessible::Name), QStringLiteral("Число вне допустимого диапазона"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+             QStringLiteral("Радианы, Число вне допустимого диапазона"));
+    QVERIFY(notice->geometry().isEmpty());  // nothing of it is seen
+
+    box->clear();
+    QVERIFY(!notice->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), QStringLiteral("Радианы"));
+  }
+
+ private:
+  zimrol::SystemClipboard clipboard;
+  std::unique_ptr<FormMainWindow> window;
+};
+
+QTEST_MAIN(MainWindowAccessibilityTest)
+#include "main_window_accessibility_test.moc"

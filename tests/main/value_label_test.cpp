@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a value label shows of a value, by the room it has.
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QtTest>
+
+#include "ui/design.h"
+#include "ui/main/value_label.h"
+
+using zimrol::ValueLabel;
+
+namespace {
+
+// The label's width beyond its text's room: the sunken panel's two
+// one-pixel sides and the indent, as the main window sets them.
+constexpr int kFrame = 1;
+constexpr int kIndent = 2;
+
+void StyleAsInTheWindow(ValueLabel& label) {
+  label.setFont(zimrol::DesignFont(zimrol::kFontPointSize));
+  label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label.setLineWidth(kFrame);
+  label.setIndent(kIndent);
+}
+
+}  // namespace
+
+class ValueLabelTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void showsWhatFitsAndElidesTheRest_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("spare");  // pixels of room beyond the value's width
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("short, with room to spare") << QStringLiteral("57°") << 20 << false;
+    QTest::newRow("exactly fitting") << QStringLiteral("1234567°") << 0 << false;
+    QTest::newRow("one pixel too wide") << QStringLiteral("1234567°") << -1 << true;
+    QTest::newRow("very long") << QStringLiteral("5729578") + QString(31, QLatin1Char('0')) + QStringLiteral(".0°")
+                               << -200 << true;
+    QTest::newRow("empty") << QString() << 0 << false;
+  }
+  void showsWhatFitsAndElidesTheRest() {
+    QFETCH(QString, value);
+    QFETCH(int, spare);
+    QFETCH(bool, elided);
+
+    ValueLabel label(QStringLiteral("Градусы (целые)"), nullptr);
+    StyleAsInTheWindow(label);
+    const QFontMetrics metrics(label.font());
+    const int width = metrics.horizontalAdvance(value) + spare;
+    label.resize(width + 2 * kFrame + kIndent, 19);
+    label.SetValue(value);
+
+    QCOMPARE(label.value(), value);
+    QCOMPARE(label.elided(), elided);
+    // Whatever is shown, a screen reader reads the whole value, with its unit.
+    QCOMPARE(label.accessibleName(), value);
+    QCOMPARE(label.accessibleDescription(), QStringLiteral("Градусы (целые)"));
+    if (elided) {
+      QVERIFY2(label.text().endsWith(QChar(0x2026)), qPrintable(label.text()));
+      QVERIFY(value.startsWith(label.text().chopped(1)));
+      QVERIFY(metrics.horizontalAdvance(label.text()) <= width);
+      QCOMPARE(label.toolTip(), value);
+    } else {
+      QCOMPARE(label.text(), value);
+      QVERIFY(label.toolTip().isEmpty());
+    }
+  }
+
+  void refitsWhenItsRoomChanges() {
+    ValueLabel label(QStringLiteral("Секунды"), nullptr);
+    StyleAsInTheWindow(label);
+    const QString value = QStringLiteral("1234567°");
+    const int fitting = QFontMetrics(label.font()).horizontalAdvance(value) + 2 * kFrame + kIndent;
+    label.resize(fitting - 1, 19);
+    label.SetValue(value);
+    QVERIFY(label.elided());
+    label.show();  // a hidden widget hears of its new size only when shown
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    label.resize(fitting, 19);
+    QVERIFY(!label.elided());
+    QVERIFY(label.toolTip().isEmpty());
+    QCOMPARE(label.text(), value);
+  }
+};
+
+QTEST_MAIN(ValueLabelTest)
+#include "value_label_test.moc"

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QColor>
+
+class QPalette;
+
+namespace zimrol {
+
+// Contrast as WCAG 2 measures it, from 1 (same luminance) to 21 (black on
+// white); text needs 4.5 to be read comfortably.
+double ContrastRatio(const QColor& a, const QColor& b);
+inline constexpr double kLegibleContrast = 4.5;
+
+// The mail link's colour: the design's pure blue where it is legible on the
+// window's background, and otherwise, as on a dark theme, the palette's own
+// link colour, lightened or darkened where that is not legible either
+// (Adwaita dark's link reaches 3.5:1 on its window).
+QColor MailLinkColour(const QPalette& palette);
+
+// The out-of-range mark's text colour in a box: red, darkened on a light
+// base or lightened on a dark one until it is legible there.
+QColor OutOfRangeColour(const QPalette& palette);
+
+}  // namespace zimrol
