@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Digit generation and the conversion core. BM_ToCharsFloor is the floor:
 // std::to_chars of a float at 7 significant digits into a buffer.
 

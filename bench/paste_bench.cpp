@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A pasted text of any length costs one linear pass per change: the main
 // window's logic reading a long paste, from 1 KiB to 1 MiB.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One key event into the radian box of the real window, through every label
 // it rewrites, against the same event into a bare QLineEdit. Offscreen, so
 // no display is needed; painting is left out, as a key event only schedules it.

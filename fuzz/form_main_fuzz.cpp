@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's logic without widgets, driven by a byte stream read as
 // user events: key presses of any code, pastes of any bytes, unit clicks,
 // mouse presses and the pop-up menu's items. After every event it checks

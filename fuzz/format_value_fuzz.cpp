@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FormatValue against a second rendering written apart from the core's.
 //
 // The reference expands the value into its exact decimal digits (a binary

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ReadNumber and ToSingle on arbitrary bytes.
 //
 // ReadNumber is checked bit for bit, the sign of zero included, against a

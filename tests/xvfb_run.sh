@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a test program on a private X server with Qt's xcb platform; exits 77
 # (reported as skipped) where xvfb-run is missing.
 set -eu

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least a Qt Widgets program has to do to put Zimrol's first frame on
 // the screen: the same window, flags, font, title and controls, in the same
 // places (read from the window's own layout) and with the same texts, and

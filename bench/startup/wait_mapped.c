@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /*
  * Starts a program and tells how long it took until its window was on the
  * screen, and how much memory the process had used at most by then.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FormatValue against an independent rendering: the C library's correctly
 // rounded printf gives the significant digits, and integer arithmetic does
 // the rounding to the pattern's positions.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End to end under a real X server: start Zimrol, type 1 radian, right-click
 # the degrees label, choose "Копировать" and read the clipboard from another
 # process while the program still runs. Then type on: keys held with Alt or

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window through real key and mouse events on its widgets. The
 // conversions themselves are the core's and the logic's tests; here one
 // label stands for all of them, to show that events reach the logic and its

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as a keyboard user and a copying user meet it, through
 // real events: where Tab and the arrows go, what a press leaves alone, the
 // keys that never type, the menu from the keyboard, and the texts that the

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the .deb from a built tree, unpacks it into a scratch root and
 # checks that it holds exactly what `cmake --install` installs, in the
 # places the desktop looks, with its library dependencies derived.
