@@ -11,7 +11,6 @@ from keyboard import KEYS, Keyboard
 X_BUTTON = {1: 1, 2: 2, 3: 3}  # left, middle, right
 SPACE = next(i for i, key in enumerate(KEYS) if key[0] == "space")
 LETTER_V = next(i for i, key in enumerate(KEYS) if key[0] == "v")
-PACE = 0.003  # between two sends: faster than any hand, slower than nothing
 
 
 class Skipped(Exception):
@@ -39,11 +38,12 @@ class Driver:
     def settle(self):
         """Waits until the program has handled everything sent so far: what
         it did on the first answer (open a window, say) it has asked of the
-        X server by the second."""
+        X server by the second. Returns the longer round trip: the first
+        waits for everything the burst asked of the program."""
         self.screen.sync()
-        self.reader.ping()
+        first = self.reader.ping()
         self.screen.sync()
-        self.reader.ping()
+        return max(first, self.reader.ping())
 
     def about_open(self):
         """Whether an About window exists, mapped yet or not: the program
@@ -127,9 +127,13 @@ class Driver:
     # The events.
 
     def send(self, event):
+        """Sends one event and waits until the program has handled it: a
+        menu or window it opens is there before the next event, as for a
+        user, so a log replays the same way. Within an event (a double
+        click, a key with its modifiers) nothing waits."""
         kind = event["t"]
         getattr(self, "_" + kind)(event)
-        time.sleep(PACE)
+        self.settle()
 
     def _key(self, event):
         self.keyboard.set_layout(event["layout"])

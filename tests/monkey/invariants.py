@@ -190,11 +190,12 @@ def check_label_copies(shot, unit, copied):
     expected = expected_copy(shot, unit)
     failures = []
     if unit == RADIAN and not copied.endswith(" рад"):
-        failures.append(f"the radian copy {copied!r} does not end in ' рад'")
+        failures.append(f"the radian copy {copied[:80]!r} does not end in ' рад'")
     if unit == RADIAN and shot.input_unit() != DMS and not shot.labels[0].shown.endswith(" рад"):
         failures.append(f"the radian label {shot.labels[0].shown!r} lacks its unit")
     if copied != expected:
-        failures.append(f"the {UNIT_NAMES[unit]} labels show {expected!r} but its copy is {copied!r}")
+        shown = repr(copied) if len(copied) <= 80 else f"{copied[:80]!r}... ({len(copied)} characters)"
+        failures.append(f"the {UNIT_NAMES[unit]} labels show {expected!r} but its copy is {shown}")
     return failures
 
 

@@ -39,6 +39,7 @@ class Outcome:
     copies: int = 0
     seconds: float = 0.0
     episodes: int = 0
+    slowest_answer: float = 0.0  # seconds, after a burst
 
 
 class Runner:
@@ -137,8 +138,8 @@ class Runner:
     # Checks.
 
     def read(self):
-        self.driver.settle()
-        answered = self.reader.ping()
+        answered = max(self.driver.settle(), self.reader.ping())
+        self.outcome.slowest_answer = max(self.outcome.slowest_answer, answered)
         shot = self.reader.snapshot()
         windows = self.screen.mapped_windows()
         return answered, shot, windows
@@ -262,7 +263,7 @@ class Runner:
                 record["skipped"] = str(why)
             except NoAnswer as failure:
                 keep_going = self.fail("alive", [f"the program does not answer: {failure}"] + self.sanitizer_lines(), at)
-            except Exception as failure:  # noqa: BLE001 - an X error when the program has gone, say
+            except Exception:  # noqa: BLE001 - an X error when the program has gone, say
                 if self.program is not None and not self.program.alive():
                     keep_going = self.fail("alive", inv.check_alive(False, None, 0, self.program.exit_code())
                                            + self.sanitizer_lines(), at)
@@ -290,7 +291,8 @@ class Runner:
         self.outcome.seconds = time.monotonic() - self.started
         self.log.write(json.dumps({"summary": {"events": self.outcome.events, "checks": self.outcome.checks,
                                                "copies": self.outcome.copies, "episodes": self.outcome.episodes,
-                                               "seconds": round(self.outcome.seconds, 1)}}) + "\n")
+                                               "seconds": round(self.outcome.seconds, 1),
+                                               "slowest_answer": round(self.outcome.slowest_answer, 3)}}) + "\n")
         self.log.close()
         self.screen.close()
         return self.outcome

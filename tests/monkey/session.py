@@ -4,6 +4,7 @@ accessibility bus, and the program under test.
 Every process is ours and is ended by its id; nothing is looked up by name.
 Where no X server starts, Unavailable is raised and the run is skipped."""
 
+import ctypes
 import os
 import shutil
 import signal
@@ -36,6 +37,18 @@ OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
 MAIL_STAND_IN = """#!/bin/sh
 echo "$*" >> "$(dirname "$0")/mail-links.log"
 """
+
+
+PR_SET_PDEATHSIG = 1
+_libc = ctypes.CDLL(None, use_errno=True)
+
+
+def _own_session():
+    """Run in each child before it starts: a session of its own, ended as
+    a group, and ended too if this run dies without cleaning up (a test
+    runner's kill), so that no server outlives it."""
+    os.setsid()
+    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 class Unavailable(Exception):
@@ -113,7 +126,7 @@ class Desktop:
         try:
             xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24",
                                      "-nolisten", "tcp"], pass_fds=(write_end,), stdout=log, stderr=log,
-                                    start_new_session=True)
+                                    preexec_fn=_own_session)
         finally:
             os.close(write_end)
             log.close()
@@ -139,7 +152,7 @@ class Desktop:
     def _spawn(self, argv, log=None, stdout=None):
         out = open(os.path.join(self.work_dir, log), "ab") if log else subprocess.DEVNULL
         process = subprocess.Popen(argv, env=self.env, stdout=stdout or out, stderr=out, stdin=subprocess.DEVNULL,
-                                   start_new_session=True)
+                                   preexec_fn=_own_session)
         if log:
             out.close()
         self.processes.append(process)
@@ -184,7 +197,7 @@ class Program:
             env["LSAN_OPTIONS"] = f"suppressions={suppressions}"
         self.log = open(log_path, "ab")
         self.process = subprocess.Popen([path], env=env, stdout=self.log, stderr=self.log, stdin=subprocess.DEVNULL,
-                                        start_new_session=True)
+                                        preexec_fn=_own_session)
 
     def alive(self):
         return self.process.poll() is None
