@@ -7,6 +7,7 @@ import time
 from events import paste_text
 from invariants import COPY_CHARACTERS
 from keyboard import KEYS, Keyboard
+from window import TITLE, NoAnswer
 
 X_BUTTON = {1: 1, 2: 2, 3: 3}  # left, middle, right
 SPACE = next(i for i, key in enumerate(KEYS) if key[0] == "space")
@@ -32,18 +33,31 @@ class Driver:
         self.last_texts = {"clipboard": "", "primary": ""}
         self.box_characters = set()
         self.selection_servers = []
+        self.main_xid = None  # the main window's X window, once it is mapped
 
     # Helpers.
 
     def settle(self):
-        """Waits until the program has handled everything sent so far: what
-        it did on the first answer (open a window, say) it has asked of the
-        X server by the second. Returns the longer round trip: the first
-        waits for everything the burst asked of the program."""
+        """Waits until the program has handled everything sent so far. Its
+        answer to an X ping says it has read the input; its next answer over
+        AT-SPI, that it has handled it (a pop-up menu's loop answers once the
+        menu is made); its answer to a second X ping comes after every X
+        request it made meanwhile (to map that menu, say). Returns the time
+        of the longest wait, which covers all the work the input gave it."""
+        start = time.monotonic()
         self.screen.sync()
-        first = self.reader.ping()
-        self.screen.sync()
-        return max(first, self.reader.ping())
+        self.ping_over_x()
+        longest = max(time.monotonic() - start, self.reader.ping())
+        start = time.monotonic()
+        self.ping_over_x()
+        return max(longest, time.monotonic() - start)
+
+    def ping_over_x(self):
+        if self.main_xid is None:
+            main = [w for w in self.our_windows(("normal",)) if w.title == TITLE]
+            self.main_xid = main[0].xid if main else None
+        if self.main_xid is not None and not self.screen.ping_client(self.main_xid):
+            raise NoAnswer("no answer to an X ping within 5 s")
 
     def about_open(self):
         """Whether an About window exists, mapped yet or not: the program

@@ -5,6 +5,7 @@ Pop-up menus are not in the program's accessibility tree (Qt leaves its
 pop-up windows out of it), so menus are found here, as override-redirect
 windows of the pop-up menu type."""
 
+import time
 from dataclasses import dataclass
 
 from Xlib import X, Xatom, display as xdisplay, error as xerror
@@ -33,6 +34,10 @@ class Screen:
         self._atoms = {}
         self.width = self.display.screen().width_in_pixels
         self.height = self.display.screen().height_in_pixels
+        # A client answers _NET_WM_PING by sending it back to the root with
+        # this mask.
+        self.root.change_attributes(event_mask=X.StructureNotifyMask)
+        self._pings = 0
 
     def atom(self, name):
         if name not in self._atoms:
@@ -55,6 +60,32 @@ class Screen:
 
     def sync(self):
         self.display.sync()
+
+    def ping_client(self, xid, seconds=5.0):
+        """Sends _NET_WM_PING to a client's window and waits for the answer;
+        False if none came. The client reads it from the same queue as the
+        input sent before it, so by the answer it has taken in all that
+        input."""
+        self._pings += 1
+        token = self._pings
+        window = self.display.create_resource_object("window", xid)
+        message = xevent.ClientMessage(window=window, client_type=self.atom("WM_PROTOCOLS"),
+                                       data=(32, [self.atom("_NET_WM_PING"), token, xid, 0, 0]))
+        try:
+            window.send_event(message, event_mask=0)
+            self.display.flush()
+        except xerror.XError:
+            return False
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while self.display.pending_events():
+                event = self.display.next_event()
+                if (event.type == X.ClientMessage and event.client_type == self.atom("WM_PROTOCOLS")
+                        and event.data[1][0] == self.atom("_NET_WM_PING") and event.data[1][1] == token):
+                    return True
+            time.sleep(0.0005)
+            self.display.sync()  # reads what has arrived
+        return False
 
     def pointer(self):
         reply = self.root.query_pointer()
