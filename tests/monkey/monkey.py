@@ -209,12 +209,13 @@ class Runner:
             rect = driver.spots[places[min(int(event["fy"] * len(places)), len(places) - 1)]]
         driver.menu_maybe_open = True
         menu = None
-        for _ in range(2):  # once more, in case the press came while a window was still closing
+        for attempt in range(3):  # again, in case the press came while a menu was still closing
             driver.click(*rect.point(0.5, 0.5), 3)
             driver.settle()
             menu = driver.popup(wait=0.5)
             if menu is not None:
                 break
+            self.log.write(json.dumps({"note": f"attempt {attempt + 1}: no menu"}) + "\n")
         if menu is None:
             return self.fail("label-copies", [f"a right click on the {inv.UNIT_NAMES[unit]} {event['via']} "
                                               "opened no menu"], at)

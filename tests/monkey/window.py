@@ -118,7 +118,6 @@ class Reader:
         self.main = self._main()
         self.options, self.boxes, self.labels = self._parts(self.main)
         self.labels_offer_text = ["Text" in label.get_interfaces() for label in self.labels]
-        self.hidden_texts = {}
 
     def _find_application(self, wait_seconds):
         deadline = time.monotonic() + wait_seconds
@@ -214,10 +213,9 @@ class Reader:
             for index, (name, box) in enumerate(zip(VALUE_NAMES, self.boxes)):
                 states = _states(box)
                 showing = states.contains(Atspi.StateType.SHOWING)
-                # A hidden box takes no input: its text is the one last read.
-                if showing or index not in self.hidden_texts:
-                    self.hidden_texts[index] = box.get_text(0, -1)
-                shot.boxes.append(BoxState(name, self.hidden_texts[index], showing,
+                # A hidden box is read too: what was pasted into it just
+                # before it was hidden is still there when it is shown.
+                shot.boxes.append(BoxState(name, box.get_text(0, -1), showing,
                                            states.contains(Atspi.StateType.FOCUSED),
                                            showing and (box.get_description() or "") == OUT_OF_RANGE_TIP))
             for name, label, offers_text in zip(VALUE_NAMES, self.labels, self.labels_offer_text):
