@@ -39,15 +39,17 @@ class Driver:
 
     def settle(self):
         """Waits until the program has handled everything sent so far. Its
-        answer to an X ping says it has read the input; its next answer over
-        AT-SPI, that it has handled it (a pop-up menu's loop answers once the
-        menu is made); its answer to a second X ping comes after every X
-        request it made meanwhile (to map that menu, say). Returns the time
-        of the longest wait, which covers all the work the input gave it."""
-        start = time.monotonic()
+        answer to an X ping says it has read the input, but Qt may hand that
+        input to the widgets after answering the next AT-SPI call: so two
+        rounds of both. A second X ping comes back after every X request the
+        program made meanwhile (to map a menu, say). Returns the longest
+        wait, which covers all the work the input gave the program."""
         self.screen.sync()
-        self.ping_over_x()
-        longest = max(time.monotonic() - start, self.reader.ping())
+        longest = 0.0
+        for _ in range(2):
+            start = time.monotonic()
+            self.ping_over_x()
+            longest = max(longest, time.monotonic() - start, self.reader.ping())
         start = time.monotonic()
         self.ping_over_x()
         return max(longest, time.monotonic() - start)

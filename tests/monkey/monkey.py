@@ -18,6 +18,7 @@ from session import Program
 from window import NoAnswer, Reader
 from xwindows import Screen
 
+MENU_LATE = 0.15  # seconds within which a menu opened by earlier input still appears
 CONFIRM_AFTER = 0.5  # a failing check is read again after this, to rule out a window caught mid-change
 
 
@@ -197,7 +198,9 @@ class Runner:
         driver = self.driver
         driver.release_all()  # a user lets go of the buttons before copying
         driver.settle()
-        if driver.popup() is not None or driver.about_open():
+        # The first menu of a run maps some tens of milliseconds after the
+        # program has answered: one still on its way would take the click.
+        if driver.popup(wait=MENU_LATE) is not None or driver.about_open():
             raise Skipped("a menu or the About window is open")
         shot = self.reader.snapshot()
         if shot.input_unit() == unit or not all(shot.labels[i].showing for i in inv.LABEL_OF_UNIT[unit]):
@@ -219,8 +222,14 @@ class Runner:
         if menu is None:
             return self.fail("label-copies", [f"a right click on the {inv.UNIT_NAMES[unit]} {event['via']} "
                                               "opened no menu"], at)
+        owner = self.screen.selection_owner("CLIPBOARD")
         driver.click(menu.x + menu.width // 2, menu.y + int(0.25 * (menu.height - 1)), 1)
         driver.settle()
+        self.log.write(json.dumps({"note": f"menu {menu.xid:#x} at {menu.x},{menu.y} {menu.width}x{menu.height}; "
+                                           f"clipboard owner {owner:#x} -> "
+                                           f"{self.screen.selection_owner('CLIPBOARD'):#x}; "
+                                           f"menus now {[hex(m.xid) for m in driver.our_windows(('popup_menu',))]}"})
+                       + "\n")
         copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.desktop.env,
                                 capture_output=True, timeout=5).stdout.decode("utf-8", errors="replace")
         driver.last_texts["clipboard"] = copied

@@ -28,6 +28,13 @@ class NoAnswer(Exception):
     """The program did not answer over AT-SPI."""
 
 
+def gone(failure):
+    """Whether an AT-SPI call failed because its object no longer exists: a
+    window closed between the listing of the program's windows and the
+    reading of one of them. The main window never closes while it runs."""
+    return "No such object path" in str(failure) or "UnknownObject" in str(failure)
+
+
 def label_shown_value(label, unit_name, offers_text):
     """What a value label shows. Where the label offers its text, that;
     else its name, unless the name is the unit's (an older program named
@@ -139,7 +146,7 @@ class Reader:
     @staticmethod
     def _top_levels(app):
         app.clear_cache()
-        return [app.get_child_at_index(i) for i in range(app.get_child_count())]
+        return [top for top in (app.get_child_at_index(i) for i in range(app.get_child_count())) if top is not None]
 
     def _main(self, app=None):
         for top in self._top_levels(app or self.app):
@@ -192,15 +199,18 @@ class Reader:
             shot = Snapshot(answered_in=answered)
             main = None
             for top in tops:
-                if top is None:
+                try:
+                    role, name = top.get_role(), top.get_name()
+                except gi.repository.GLib.Error as failure:
+                    if not gone(failure):
+                        raise
                     continue
-                role = top.get_role()
                 if role == Atspi.Role.DIALOG:
                     shot.dialogs += 1
-                elif main is None and top.get_name() == TITLE:
+                elif main is None and name == TITLE:
                     main = top
                 else:
-                    shot.other_top_levels.append(f"{top.get_role_name()} '{top.get_name()}'")
+                    shot.other_top_levels.append(f"{top.get_role_name()} '{name}'")
             if main is None:
                 return shot
             shot.main_found = True
@@ -231,10 +241,12 @@ class Reader:
         rectangle and whether it is the button; or None."""
         try:
             for top in self._top_levels(self.app):
-                if top is not None and top.get_role() == Atspi.Role.DIALOG:
+                if top.get_role() == Atspi.Role.DIALOG:
                     children = [top.get_child_at_index(i) for i in range(top.get_child_count())]
                     return _extents(top), [(_extents(c), c.get_role() == Atspi.Role.PUSH_BUTTON)
                                            for c in children if c is not None]
         except gi.repository.GLib.Error as failure:
+            if gone(failure):
+                return None  # closed while it was read
             raise NoAnswer(str(failure)) from failure
         return None
