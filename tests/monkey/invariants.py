@@ -29,23 +29,30 @@ class Allowance:
     A paste-like act widens every box's allowance by what it could carry;
     a box seen holding only typeable characters is narrowed again. An undo
     can bring back any text the box has held, so each box also remembers
-    every character it was ever allowed or seen holding."""
+    every character it was ever allowed or seen holding.
+
+    A middle-button paste asks another program for the selection, so it
+    can land after the check that follows it: a widened allowance is
+    narrowed at the second check after it, not the first."""
 
     def __init__(self):
         self.extra = [set() for _ in range(6)]
         self.history = [set() for _ in range(6)]
+        self.widened = False
 
     def widen(self, carried, undo=False):
+        self.widened = True
         for box in range(6):
             added = set(carried) | (self.history[box] if undo else set())
             self.extra[box] |= added
             self.history[box] |= added
 
     def observe(self, texts):
+        recent, self.widened = self.widened, False
         for box, text in enumerate(texts):
             held = set(text)
             self.history[box] |= held
-            if held <= TYPEABLE[box]:
+            if held <= TYPEABLE[box] and not recent:
                 self.extra[box] = set()
 
 
