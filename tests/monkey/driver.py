@@ -34,6 +34,7 @@ class Driver:
         self.box_characters = set()
         self.selection_servers = []
         self.main_xid = None  # the main window's X window, once it is mapped
+        self.slowest_wait = 0.0
 
     # Helpers.
 
@@ -52,7 +53,15 @@ class Driver:
             longest = max(longest, time.monotonic() - start, self.reader.ping())
         start = time.monotonic()
         self.ping_over_x()
-        return max(longest, time.monotonic() - start)
+        longest = max(longest, time.monotonic() - start)
+        self.slowest_wait = max(self.slowest_wait, longest)
+        return longest
+
+    def take_slowest_wait(self):
+        """The longest settling since the last call: how long the program
+        took, at worst, to answer again after an event."""
+        slowest, self.slowest_wait = self.slowest_wait, 0.0
+        return slowest
 
     def ping_over_x(self):
         if self.main_xid is None:

@@ -40,7 +40,7 @@ class Outcome:
     copies: int = 0
     seconds: float = 0.0
     episodes: int = 0
-    slowest_answer: float = 0.0  # seconds, after a burst
+    slowest_answer: float = 0.0  # seconds, after any event
 
 
 class Runner:
@@ -139,7 +139,8 @@ class Runner:
     # Checks.
 
     def read(self):
-        answered = max(self.driver.settle(), self.reader.ping())
+        self.driver.settle()
+        answered = max(self.driver.take_slowest_wait(), self.reader.ping())
         self.outcome.slowest_answer = max(self.outcome.slowest_answer, answered)
         shot = self.reader.snapshot()
         windows = self.screen.mapped_windows()
@@ -163,12 +164,18 @@ class Runner:
             return self.fail("alive", inv.check_alive(False, None, 0, self.program.exit_code())
                              + self.sanitizer_lines(), at)
         try:
-            found, menu_open = self.evaluate(*self.read())
+            answered, shot, windows = self.read()
+            found, menu_open = self.evaluate(answered, shot, windows)
             if any(found.values()):
+                # A state is read again, to rule out a window caught
+                # mid-change; a slow answer has happened and stays.
+                slow = [m for m in found["alive"] if "to answer" in m]
                 time.sleep(CONFIRM_AFTER)
                 answered, shot, windows = self.read()
                 again, menu_open = self.evaluate(answered, shot, windows)
                 found = {name: again[name] for name, messages in found.items() if messages and again[name]}
+                if slow:
+                    found["alive"] = slow + [m for m in found.get("alive", []) if m not in slow]
             else:
                 shot = None
         except NoAnswer as failure:
