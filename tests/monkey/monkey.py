@@ -251,7 +251,8 @@ class Runner:
 
     def run(self, events, seconds=None):
         """Sends events until the list or the time ends, or a failure that
-        is not known stops the run."""
+        is not known stops the run (unless the runner goes on after
+        failures, starting the program afresh after each)."""
         self.started = time.monotonic()
         try:
             self.start_program()
@@ -260,6 +261,7 @@ class Runner:
             return self.finish()
         at = 0
         keep_going = True
+        failures_seen = 0
         for at, event in enumerate(events):
             if seconds is not None and time.monotonic() - self.started > seconds:
                 break
@@ -291,6 +293,13 @@ class Runner:
             self.log.write(json.dumps(record, ensure_ascii=False) + "\n")
             if not keep_going:
                 break
+            if len(self.outcome.failures) > failures_seen:
+                # Going on after a failure: afresh, and said so in the log,
+                # so that it replays the same way.
+                failures_seen = len(self.outcome.failures)
+                self.log.write(json.dumps({"t": "restart", "after": "failure"}) + "\n")
+                self.end_program(at)
+                self.start_program()
         else:
             at += 1
         if keep_going:
