@@ -232,11 +232,10 @@ class Runner:
         owner = self.screen.selection_owner("CLIPBOARD")
         driver.click(menu.x + menu.width // 2, menu.y + int(0.25 * (menu.height - 1)), 1)
         driver.settle()
-        self.log.write(json.dumps({"note": f"menu {menu.xid:#x} at {menu.x},{menu.y} {menu.width}x{menu.height}; "
-                                           f"clipboard owner {owner:#x} -> "
-                                           f"{self.screen.selection_owner('CLIPBOARD'):#x}; "
-                                           f"menus now {[hex(m.xid) for m in driver.our_windows(('popup_menu',))]}"})
-                       + "\n")
+        if self.screen.selection_owner("CLIPBOARD") == owner:  # for whoever reads a failure's log
+            still = [hex(m.xid) for m in driver.our_windows(("popup_menu",))]
+            self.log.write(json.dumps({"note": f"the clipboard kept its owner {owner:#x} after a click on the menu "
+                                               f"{menu.xid:#x} at {menu.x},{menu.y}; menus now {still}"}) + "\n")
         copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.desktop.env,
                                 capture_output=True, timeout=5).stdout.decode("utf-8", errors="replace")
         driver.last_texts["clipboard"] = copied
