@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Sends one event of the list through the X server, the way a user's
 keyboard and mouse would, and notes what it may have pasted."""
 

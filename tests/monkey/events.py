@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The random event list: a function of the seed alone.
 
 Events name what a user aims at (a control, a point of the window, an item

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a user is promised, as checks over what the window shows.
 
 Each check returns a list of failures, one line each; empty means kept.

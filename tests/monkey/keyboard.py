@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Keys as a user presses them: the printable keys of a Latin (US) and a
 Cyrillic (Russian) layout, each with and without Shift, and the keys that
 type nothing.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop for one run: Xvfb, openbox, a D-Bus session with the
 accessibility bus, and the program under test.
 

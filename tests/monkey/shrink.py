@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Delta debugging over an event list: the shortest list found that still
 breaks the same promise."""
 

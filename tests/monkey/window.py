@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program's windows as a screen reader sees them, over AT-SPI.
 
 Nothing is cached: every read asks the program again, so what is read is

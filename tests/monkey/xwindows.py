@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the X server shows: the mapped top-level windows, what kind each
 is, and input sent through XTest.
 
