@@ -176,6 +176,20 @@ TEST_F(CopyTest, TheAboutItemOpensTheAboutWindow) {
   EXPECT_EQ(clipboard.writes, 0);
 }
 
+// A double click on the About item: Qt hands the second click to the menu,
+// hidden by then, while the first click's About window is open.
+TEST_F(CopyTest, TheAboutItemChosenAgainWhileAboutIsOpenOpensNoSecond) {
+  view.on_popup = [this] { form.OpenAbout(); };
+  view.on_about = [this] {
+    if (view.abouts == 1) form.OpenAbout();
+  };
+  form.PressOnUnit(Radian, MouseButton::Right);
+  EXPECT_EQ(view.abouts, 1);
+  // Once closed, it opens again.
+  form.PressOnUnit(Grad, MouseButton::Right);
+  EXPECT_EQ(view.abouts, 2);
+}
+
 class CommaLocaleCopyTest : public CopyTest {
  protected:
   CommaLocaleCopyTest() : CopyTest(",") {}

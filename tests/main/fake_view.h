@@ -39,7 +39,10 @@ class FakeView final : public FormMainView {
     last_opening = opening;
     if (on_popup) on_popup();
   }
-  void ShowAbout() override { ++abouts; }
+  void ShowAbout() override {
+    ++abouts;
+    if (on_about) on_about();
+  }
 
   const std::string& text(Place place) const { return texts[Slot(place)]; }
   const std::string& label(Place place) const { return labels[Slot(place)]; }
@@ -59,6 +62,7 @@ class FakeView final : public FormMainView {
   MenuOpening last_opening = MenuOpening::AtPointer;
   int abouts = 0;
   std::function<void()> on_popup;  // the menu's choice, if any
+  std::function<void()> on_about;  // what happens while the About window is open
 };
 
 // The user: edits a box as the widget would, at the end of its text, and

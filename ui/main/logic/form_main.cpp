@@ -121,7 +121,15 @@ void FormMain::OpenMenu(UnitIndex unit, MenuOpening opening) {
 
 void FormMain::CopyMenuValue() { CopyValue(menu_unit_); }
 
-void FormMain::OpenAbout() { view_.ShowAbout(); }
+void FormMain::OpenAbout() {
+  // The About window is modal: ShowAbout returns when it is closed. A click
+  // queued before it opened (the second of a double click on the item)
+  // still reaches the menu meanwhile, and must not open a second one.
+  if (about_open_) return;
+  about_open_ = true;
+  view_.ShowAbout();
+  about_open_ = false;
+}
 
 void FormMain::CopyValue(UnitIndex unit) {
   clipboard_.ReplaceWithText(CopyValueText(state_.angle(), unit, state_.decimal_separator()));

@@ -51,7 +51,8 @@ class FormMain {
   void PressOnUnit(UnitIndex unit, MouseButton button);
   // The context-menu key (Menu, Shift+F10) on a unit's option button.
   void MenuKeyOnUnit(UnitIndex unit);
-  // The menu's two items: copy the unit it was opened on, open About.
+  // The menu's two items: copy the unit it was opened on, open About
+  // (unless it is open already).
   void CopyMenuValue();
   void OpenAbout();
 
@@ -79,6 +80,7 @@ class FormMain {
   PlaceSet out_of_range_;
   UnitIndex selected_unit_ = Radian;
   UnitIndex menu_unit_ = Radian;
+  bool about_open_ = false;
 };
 
 }  // namespace zimrol
