@@ -86,14 +86,26 @@ class Runner:
         try:
             if self.program.alive():
                 self.driver.release_all()
+                self.driver.settle()  # an About still opening is mapped before we look
                 for _ in range(3):
                     if not self.driver.our_windows(("dialog", "popup_menu", "dropdown_menu")):
                         break
                     self.driver.special("Escape")
                     time.sleep(0.2)
-                for w in self.driver.our_windows(("normal",)):
-                    self.screen.close_window(w.xid)
-                if self.program.wait_closed(20) is None:
+                # A modal About blocks the main window's close. One that Escape
+                # did not reach (it mapped late, or had no focus) is closed as
+                # its user would, by the window manager, and the main window
+                # is asked again.
+                closed = None
+                for wait in (5, 15):
+                    for w in self.driver.our_windows(("dialog",)):
+                        self.screen.close_window(w.xid)
+                    for w in self.driver.our_windows(("normal",)):
+                        self.screen.close_window(w.xid)
+                    closed = self.program.wait_closed(wait)
+                    if closed is not None:
+                        break
+                if closed is None:
                     kept = self.fail("clean-exit", ["closing the main window did not end the program within 20 s"], at)
             if kept and self.program.exit_code() is not None:
                 kept = self.fail("clean-exit", inv.check_clean_exit(self.program.exit_code(), self.program.output()), at)
