@@ -8,13 +8,14 @@ read what it speaks while it runs; Orca's own --debug-file is block-buffered.
 """
 
 import importlib.machinery
-import importlib.util
 import sys
+import types
 
 log_path = sys.argv[1]
+# /usr/bin/orca has no .py suffix: load it as a module by hand.
 loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
-spec = importlib.util.spec_from_loader("orca_launcher", loader)
-launcher = importlib.util.module_from_spec(spec)
+launcher = types.ModuleType(loader.name)
+launcher.__file__ = loader.path
 loader.exec_module(launcher)
 
 from orca import debug  # noqa: E402  (the launcher decides when Orca is imported)

@@ -37,18 +37,18 @@ ALPHABETS = {
 BURSTS_PER_EPISODE = 40
 
 
-def paste_text(spec):
+def paste_text(recipe):
     """The text a paste event puts on a selection, made again from its
     recorded seed, length and alphabet."""
-    rng = random.Random(spec["seed"])
-    alphabet = "".join(ALPHABETS[name] for name in spec["alphabets"])
+    rng = random.Random(recipe["seed"])
+    alphabet = "".join(ALPHABETS[name] for name in recipe["alphabets"])
     if not alphabet:
         return ""
     weights = [8 if c in "0123456789" else 1 for c in alphabet]
-    return "".join(rng.choices(alphabet, weights=weights, k=spec["length"]))
+    return "".join(rng.choices(alphabet, weights=weights, k=recipe["length"]))
 
 
-def _paste_spec(rng):
+def _paste_recipe(rng):
     roll = rng.random()
     if roll < 0.05:
         length = 0
@@ -116,7 +116,7 @@ def _event(rng):
     if roll < 0.70:
         selection = rng.choice(["clipboard", "primary"])
         act = rng.choice(["ctrl_v", "shift_insert"]) if selection == "clipboard" else "middle"
-        event = {"t": "paste", "selection": selection, "act": act, "text": _paste_spec(rng)}
+        event = {"t": "paste", "selection": selection, "act": act, "text": _paste_recipe(rng)}
         if act == "middle":
             event["target"] = {"on": "value", "i": rng.randrange(6), "fx": round(rng.random(), 3), "fy": 0.5}
         return event
