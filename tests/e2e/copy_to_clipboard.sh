@@ -62,15 +62,20 @@ window=$(xdotool search --sync --onlyvisible --name "^Зимрол$" | head -n 1
 xdotool type --window "$window" --delay 50 1
 sleep 0.3
 
-# Label1(1), the degrees value, lies at 120,32 in the window, 117 x 19.
-xdotool mousemove --window "$window" 160 41
-xdotool click 3
-sleep 0.5
-xdotool key --delay 100 Down Return
-sleep 0.5
+# Right-clicks a point of the window, chooses "Копировать" and reads the
+# clipboard from this process, while the program still runs.
+copy_at() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  xdotool click 3
+  sleep 0.5
+  xdotool key --delay 100 Down Return
+  sleep 0.5
+  copied=$(xclip -o -selection clipboard 2>"$work/xclip.log") || fail "nothing on the clipboard: $(cat "$work/xclip.log")"
+  kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat "$work/app.log")"
+}
 
-copied=$(xclip -o -selection clipboard 2>"$work/xclip.log") || fail "nothing on the clipboard: $(cat "$work/xclip.log")"
-kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat "$work/app.log")"
+# Label1(1), the degrees value, lies at 120,32 in the window, 117 x 19.
+copy_at 160 41
 targets=$(xclip -o -selection clipboard -t TARGETS 2>/dev/null | tr '\n' ' ')
 echo "clipboard: '$copied' (targets: $targets)"
 [ "$copied" = "57.29578°" ] || fail "expected '57.29578°', got '$copied'"
@@ -87,12 +92,6 @@ sleep 0.2
 xdotool key 2
 sleep 0.3
 
-xdotool click 3
-sleep 0.5
-xdotool key --delay 100 Down Return
-sleep 0.5
-
-copied=$(xclip -o -selection clipboard 2>"$work/xclip.log") || fail "nothing on the clipboard: $(cat "$work/xclip.log")"
-kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat "$work/app.log")"
+copy_at 30 16
 echo "clipboard: '$copied'"
 [ "$copied" = "12.0 рад" ] || fail "expected '12.0 рад' (the radian box holding 12), got '$copied'"

@@ -125,6 +125,16 @@ expect_about_closed() {
   xdotool search --name "^О программе Зимрол$" >/dev/null && fail "the About window is still open, unseen"
 }
 
+# An About unmapped behind the program's back must not leave the main
+# window locked with nothing on screen.
+unmap_about_and_go_on() {
+  open_about
+  xdotool windowunmap "$about"
+  sleep 1
+  expect_about_closed
+  expect_main_takes_input
+}
+
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
 
 # --- Openbox
@@ -163,21 +173,13 @@ echo "main restored: main $(wm_state "$window"), About $(wm_state "$about")"
 xdotool key --window "$about" Escape 2>/dev/null  # the release finds the window gone
 sleep 0.5
 
-open_about
-xdotool windowunmap "$about"
-sleep 1
-expect_about_closed
-expect_main_takes_input
+unmap_about_and_go_on
 stop
 
 # --- No window manager: nothing minimises, but a window can be unmapped.
 scene="no window manager"
 start_desktop none
-open_about
-xdotool windowunmap "$about"
-sleep 1
-expect_about_closed
-expect_main_takes_input
+unmap_about_and_go_on
 stop
 
 [ "$failures" -eq 0 ]

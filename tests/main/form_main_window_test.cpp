@@ -37,11 +37,7 @@ class FormMainWindowTest : public QObject {
     QApplication::clipboard()->clear();
     window = std::make_unique<FormMainWindow>(clipboard, ".");
     window->Load();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    // Without a window manager nothing activates the window; focus events,
-    // and so Tab's way over the option buttons, need an active one.
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(zimrol::testing::BecameActive(*window));
   }
   void cleanup() { window.reset(); }
 

@@ -72,9 +72,7 @@ class KeyboardAndCopyTest : public QObject {
     QApplication::clipboard()->clear();
     window = std::make_unique<FormMainWindow>(clipboard, ".");
     window->Load();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(zimrol::testing::BecameActive(*window));
   }
   void cleanup() { window.reset(); }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/system_clipboard.h"
+#include "tests/main/window_events.h"
 #include "ui/legible_colour.h"
 #include "ui/main/form_main_window.h"
 #include "ui/main/out_of_range_notice.h"
@@ -29,9 +30,7 @@ class MainWindowAccessibilityTest : public QObject {
   void init() {
     window = std::make_unique<FormMainWindow>(clipboard, ".");
     window->Load();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(zimrol::testing::BecameActive(*window));
   }
   void cleanup() { window.reset(); }
 

@@ -4,13 +4,23 @@
 
 #pragma once
 
-// Real key events for the window tests, written as the user types them.
+// What the window tests share: a window shown and active as the program
+// starts it, and real key events written as the user types them.
 
 #include <QString>
 #include <QWidget>
 #include <QtTest>
 
 namespace zimrol::testing {
+
+// Waits until a shown window is exposed and active. Without a window
+// manager nothing activates the window; focus events, and so Tab's way over
+// the option buttons, need an active one.
+[[nodiscard]] inline bool BecameActive(QWidget& window) {
+  if (!QTest::qWaitForWindowExposed(&window)) return false;
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
 
 // Whether a widget has its window's focus, active window or not: without a
 // window manager the window need not become active.
