@@ -87,11 +87,14 @@ void FormMain::Recalculate(Place place) {
     return;
   }
   ShowWrittenLabels();
-  // The row converts: another box of it stays marked only for its own
-  // number, which the row's conversion then did not read.
+  // The row converts: another marked box of it stays marked only for its
+  // own number, which the row's conversion then did not read. An unmarked
+  // box's number is held: its own Change would have marked it.
   Mark(place, false);
   for (const Place box : kPlaces) {
-    if (box != place && UnitOf(box) == UnitOf(place)) Mark(box, !ToSingle(ReadNumber(state_.text(box))));
+    if (box != place && UnitOf(box) == UnitOf(place) && out_of_range(box)) {
+      Mark(box, !ToSingle(ReadNumber(state_.text(box))));
+    }
   }
 }
 
