@@ -14,7 +14,11 @@ Exits 77 where no AT-SPI bus can be started.
 import sys
 import time
 
-import session
+# session is imported from the source tree, which the tests leave as they
+# found it: no bytecode beside it.
+sys.dont_write_bytecode = True
+
+import session  # noqa: E402
 
 
 def accessible_tree(node, depth=0):

@@ -19,7 +19,11 @@ import re
 import sys
 import time
 
-import session
+# session is imported from the source tree, which the tests leave as they
+# found it: no bytecode beside it.
+sys.dont_write_bytecode = True
+
+import session  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[\[{]")

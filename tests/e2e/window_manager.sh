@@ -149,16 +149,28 @@ case $class in
   *) fail "window class '$class' is not the entry's '$wanted'" ;;
 esac
 
-# The frame: the client area less the extents the window manager reports.
-set -- $(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+# The frame: the client area less the extents the window manager reports,
+# once it reports them (a loaded machine may take a while), and centred to
+# the pixel: twice the margins differ by no more than one. The window moves
+# once more when the decoration arrives, so a few looks are allowed.
+for _ in $(seq 50); do
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+  [ -n "$extents" ] && break
+  sleep 0.1
+done
+[ -n "$extents" ] || fail "the window manager reports no frame extents"
+set -- ${extents:-0 0 0 0}
 left=$1 right=$2 top=$3 bottom=$4
-x=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
-y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
-frame_x=$((x - left)) frame_y=$((y - top))
-frame_w=$((243 + left + right)) frame_h=$((106 + top + bottom))
+for _ in $(seq 10); do
+  x=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
+  y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
+  frame_x=$((x - left)) frame_y=$((y - top))
+  frame_w=$((243 + left + right)) frame_h=$((106 + top + bottom))
+  dx=$((800 - frame_w - 2 * frame_x)) dy=$((600 - frame_h - 2 * frame_y))
+  [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] && break
+  sleep 0.3
+done
 echo "frame ${frame_w}x${frame_h} at $frame_x,$frame_y on 800x600 (title bar $top px)"
-# Centred to the pixel: twice the margins differ by no more than one.
-dx=$((800 - frame_w - 2 * frame_x)) dy=$((600 - frame_h - 2 * frame_y))
 [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "frame not centred: off by $dx/2, $dy/2 pixels"
 
 open_about
