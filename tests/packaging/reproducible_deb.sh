@@ -84,4 +84,11 @@ if [ "$stamps" != "$stamp" ]; then
   echo "FAIL: the package's files are dated $stamps, the commit $stamp" >&2
   exit 1
 fi
+# Nor does any file name the directory both builds lay under.
+mkdir "$work/unpacked"
+dpkg-deb -x "$first" "$work/unpacked"
+if grep -rlaF "$work" "$work/unpacked" >&2; then
+  echo "FAIL: these files name the build directory $work" >&2
+  exit 1
+fi
 echo "the two packages are identical; every file dated $stamp UTC, the commit's time"
