@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Makes the .deb from a built tree and has Debian's own checker judge it:
-# any error or warning fails; informational tags are shown, not judged.
+# any error, warning or informational tag fails. A tag that must stay would
+# be overridden, with the reason, in the package's lintian overrides.
 #
 #   lintian_clean.sh <build dir>
 set -eu
@@ -19,5 +20,5 @@ fi
 deb=$(find "$work/package" -maxdepth 1 -name '*.deb' | head -n 1)
 [ -n "$deb" ] || { echo "FAIL: cpack made no .deb" >&2; cat "$work/cpack.log" >&2; exit 1; }
 
-lintian --fail-on error,warning --display-info "$deb"
-echo "lintian: no error or warning on $(basename "$deb")"
+lintian --fail-on error,warning,info --display-info "$deb"
+echo "lintian: no error, warning or note on $(basename "$deb")"
