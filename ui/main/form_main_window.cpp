@@ -23,6 +23,7 @@
 #include "ui/design.h"
 #include "ui/legible_colour.h"
 #include "ui/main/centred_frame.h"
+#include "ui/main/left_button_menu.h"
 #include "ui/main/main_layout.h"
 #include "ui/main/main_window_accessibility.h"
 #include "ui/main/out_of_range_notice.h"
@@ -236,7 +237,7 @@ void FormMainWindow::SetLabelVisible(Place place, bool visible) { label(place)->
 
 void FormMainWindow::ShowPopupMenu(MenuOpening opening) {
   if (menu_ == nullptr) {
-    menu_ = new QMenu(this);
+    menu_ = new LeftButtonMenu(this);
     QAction* copy = menu_->addAction(FromUtf8(main_layout::kMenuCopy));
     QFont bold = copy->font();
     bold.setBold(true);
