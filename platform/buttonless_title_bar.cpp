@@ -27,9 +27,12 @@ constexpr std::uint32_t kDecorationTitle = 1U << 3;
 }  // namespace
 
 void AskForButtonlessTitleBar(QWindow& window) {
+  // Qt's offscreen platform answers as an X11 application too, with no
+  // connection and windows that are none of the server's.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return;
-  xcb_connection_t* connection = x11->connection();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr) return;
   constexpr std::string_view kName = "_MOTIF_WM_HINTS";
   xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
       connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(kName.size()), kName.data()), nullptr);
