@@ -66,7 +66,9 @@ grep -q "<name>Probe</name>" "$work/rc.xml" || { echo "SKIP: Openbox's rc.xml na
 # An X server on a display number of its own. Another sandbox's server may
 # hold a number through its abstract socket alone, which -displayfd misses;
 # a test started at the same moment may take the same number, and then Xvfb
-# finds its lock and exits, and the next number is tried.
+# finds its lock and exits, and the next number is tried. The socket that
+# appears may be that other server's, before ours has given up: the
+# server whose process id the lock holds is the one that got the number.
 start_desktop() {
   number=200
   while :; do
@@ -81,7 +83,11 @@ start_desktop() {
       kill -0 "$xvfb" 2>/dev/null || break
       sleep 0.1
     done
-    kill -0 "$xvfb" 2>/dev/null && break
+    if kill -0 "$xvfb" 2>/dev/null && [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$xvfb" ]; then
+      break
+    fi
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
     number=$((number + 1))
   done
   DISPLAY=:$number
