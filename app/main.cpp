@@ -4,7 +4,9 @@
 
 #include <QApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "platform/display_check.h"
 #include "platform/display_start_guard.h"
 #include "platform/qt_translation.h"
+#include "platform/standard_options.h"
 #include "platform/system_clipboard.h"
 #include "platform/system_memory.h"
 #include "platform/utf8.h"
@@ -22,6 +25,16 @@
 #include "ui/main/form_main_window.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto text = zimrol::StandardOptionText(zimrol::FindStandardOption(argc, argv))) {
+    // As GNU programs do, an output that could not be written is an error.
+    std::fputs(text->c_str(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+      std::fprintf(stderr, "Zimrol: write error: %s\n", std::strerror(errno));
+      return 1;
+    }
+    return 0;
+  }
+
   const zimrol::SessionEnvironment session = zimrol::CurrentSessionEnvironment();
   const bool prefer_x11 = zimrol::PreferX11(session);
   // Qt would abort with a core dump and the advice to reinstall; this says

@@ -5,7 +5,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
+
+#include "platform/missing_platform_plugin.h"
 
 namespace zimrol {
 namespace {
@@ -18,7 +21,15 @@ std::vector<DisplayStartGuard::HeldMessage>* held = nullptr;
 // line, so they wait until the start has succeeded.
 void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtFatalMsg) {
-    std::fputs("Zimrol: no graphical display is available (Qt could not connect to the window system)\n", stderr);
+    // A platform asked for by a name Qt has no plugin for is named as such.
+    std::vector<std::string> plugin_messages;
+    for (const DisplayStartGuard::HeldMessage& each : *held)
+      if (each.category == "qt.qpa.plugin") plugin_messages.push_back(each.text.toStdString());
+    const std::string missing = MissingPlatformPluginReason(plugin_messages, message.toStdString());
+    if (!missing.empty())
+      std::fprintf(stderr, "Zimrol: %s\n", missing.c_str());
+    else
+      std::fputs("Zimrol: no graphical display is available (Qt could not connect to the window system)\n", stderr);
     std::_Exit(1);
   }
   held->push_back({type, QByteArray(context.category), message});

@@ -16,7 +16,8 @@ namespace zimrol {
 // one line of ours on stderr and exit status 1, without a core dump. Put
 // it around the construction of the application, which is where Qt opens
 // the display; the check before it (NoDisplayReason) catches the usual
-// causes, this the rest, such as a server that refuses the connection.
+// causes, this the rest, such as a server that refuses the connection or a
+// platform that Qt has no plugin for, which the line names.
 class DisplayStartGuard {
  public:
   DisplayStartGuard();

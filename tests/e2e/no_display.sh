@@ -55,4 +55,21 @@ if command -v xvfb-run >/dev/null 2>&1; then
     xvfb-run -a -s "-nolisten tcp" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XAUTHORITY="$work/none" "$program"
 fi
 
+# A platform Qt has no plugin for is named, with the plugins it has; the
+# name counts as Qt reads it, from the environment or its own option.
+for asked in "QT_QPA_PLATFORM=bogus" "-platform Bogus"; do
+  case $asked in
+    -*) $plain QT_QPA_PLATFORM=offscreen "$program" $asked 2>"$work/stderr" >/dev/null ;;
+    *) $plain "$asked" "$program" 2>"$work/stderr" >/dev/null ;;
+  esac
+  status=$?
+  echo "--- $asked: status $status" && cat "$work/stderr"
+  [ "$status" -eq 1 ] || { echo "FAIL ($asked): exit status $status, not 1" >&2; failures=$((failures + 1)); }
+  if [ "$(wc -l <"$work/stderr")" -ne 1 ] ||
+     ! grep -q '^Zimrol: Qt has no platform plugin named "bogus" (it has .*\boffscreen\b.*)$' "$work/stderr"; then
+    echo "FAIL ($asked): the line does not name the missing plugin and those Qt has" >&2
+    failures=$((failures + 1))
+  fi
+done
+
 [ "$failures" -eq 0 ]

@@ -8,7 +8,10 @@
 #    so that docks tie the window to the entry and its icon;
 #  - with a window manager, the whole frame is centred, title bar included;
 #  - a minimised or unmapped About window never leaves the main window
-#    locked with nothing on screen to close.
+#    locked with nothing on screen to close;
+#  - the hints name the buttons each window has: the main window minimise
+#    and close and no maximise, the About window a title bar without
+#    buttons, which a close request from the window manager still closes.
 #
 #   window_manager.sh <path to Zimrol> <desktop entry>
 #
@@ -23,6 +26,10 @@ for tool in Xvfb xdotool xprop xwininfo xclip openbox; do
     exit 77
   fi
 done
+if ! /usr/bin/python3 -c "import Xlib" 2>/dev/null; then
+  echo "SKIP: python3-xlib is not installed" >&2
+  exit 77
+fi
 
 work=$(mktemp -d)
 failures=0
@@ -43,10 +50,25 @@ fail() {
   failures=$((failures + 1))
 }
 
+# Openbox's own configuration and theme, but with the buttons' images cyan
+# where a button is enabled and magenta where it is greyed, which its
+# themes draw alike.
+mkdir -p "$work/share/themes/Probe/openbox-3"
+theme="$work/share/themes/Probe/openbox-3/themerc"
+cp /usr/share/themes/Clearlooks/openbox-3/themerc "$theme"
+for state in active inactive; do
+  for kind in unpressed hover; do echo "window.$state.button.*.$kind.image.color: #00ffff" >>"$theme"; done
+  echo "window.$state.button.*.disabled.image.color: #ff00ff" >>"$theme"
+done
+sed 's|<name>Clearlooks</name>|<name>Probe</name>|' /etc/xdg/openbox/rc.xml >"$work/rc.xml"
+grep -q "<name>Probe</name>" "$work/rc.xml" || { echo "SKIP: Openbox's rc.xml names no Clearlooks theme" >&2; exit 77; }
+
 # An X server on a display number of its own. Another sandbox's server may
 # hold a number through its abstract socket alone, which -displayfd misses;
 # a test started at the same moment may take the same number, and then Xvfb
-# finds its lock and exits, and the next number is tried.
+# finds its lock and exits, and the next number is tried. The socket that
+# appears may be that other server's, before ours has given up: the
+# server whose process id the lock holds is the one that got the number.
 start_desktop() {
   number=200
   while :; do
@@ -61,7 +83,11 @@ start_desktop() {
       kill -0 "$xvfb" 2>/dev/null || break
       sleep 0.1
     done
-    kill -0 "$xvfb" 2>/dev/null && break
+    if kill -0 "$xvfb" 2>/dev/null && [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$xvfb" ]; then
+      break
+    fi
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
     number=$((number + 1))
   done
   DISPLAY=:$number
@@ -69,7 +95,7 @@ start_desktop() {
   unset WAYLAND_DISPLAY
   export QT_QPA_PLATFORM=xcb
   if [ "$1" = openbox ]; then
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    XDG_DATA_HOME="$work/share" openbox --sm-disable --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
     wm=$!
     for _ in $(seq 50); do
       xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
@@ -137,6 +163,24 @@ unmap_about_and_go_on() {
 
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
 
+# The Motif hints' flags, functions and decorations, as numbers; a field
+# that its flag leaves out reads as "all".
+motif_hints() {
+  hints=$(xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+  echo "$2 _MOTIF_WM_HINTS: $hints"
+  set -- ${hints:-0 0 0}
+  functions=$(($2)) decorations=$(($3))
+  [ $(($1 & 1)) -ne 0 ] || functions=1
+  [ $(($1 & 2)) -ne 0 ] || decorations=1
+}
+# Motif's bits: function 1 all, 8 minimise, 16 maximise, 32 close;
+# decoration 1 all, 8 title, 16 menu, 32 minimise, 64 maximise.
+expect_bits() {
+  what=$1 value=$2 wanted=$3 unwanted=$4
+  [ $((value & wanted)) -eq "$wanted" ] && [ $((value & (unwanted | 1))) -eq 0 ] ||
+    fail "$what $value: wanted bits $wanted, none of $unwanted"
+}
+
 # --- Openbox
 scene=openbox
 start_desktop openbox
@@ -172,6 +216,39 @@ for _ in $(seq 10); do
 done
 echo "frame ${frame_w}x${frame_h} at $frame_x,$frame_y on 800x600 (title bar $top px)"
 [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "frame not centred: off by $dx/2, $dy/2 pixels"
+
+motif_hints "$window" main
+expect_bits "main window's functions" "$functions" $((8 | 32)) 16
+expect_bits "main window's decorations" "$decorations" $((8 | 32)) 64
+# What Openbox then offers: it draws a maximise button all the same,
+# greyed, as a place holder between the minimise button and the title,
+# and takes it off the allowed actions.
+actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | sed -n 's/.*= //p')
+echo "main _NET_WM_ALLOWED_ACTIONS: $actions"
+case $actions in *MAXIMIZE*) fail "Openbox offers to maximise the main window" ;; esac
+for action in MINIMIZE CLOSE; do
+  case $actions in *_NET_WM_ACTION_$action*) ;; *) fail "Openbox does not offer $action for the main window" ;; esac
+done
+xdotool mousemove 0 0  # no button under the pointer
+sleep 0.3
+drawn=$(/usr/bin/python3 "$(dirname "$0")/title_buttons.py" "$window")
+echo "main window's title bar buttons: $drawn"
+[ "$drawn" = "enabled disabled enabled" ] || fail "the main window's minimise, maximise, close are drawn $drawn"
+
+open_about
+motif_hints "$about" About
+expect_bits "About window's functions" "$functions" 0 $((8 | 16 | 32))
+expect_bits "About window's decorations" "$decorations" 8 $((16 | 32 | 64))
+echo "About _NET_WM_ALLOWED_ACTIONS: $(xprop -id "$about" _NET_WM_ALLOWED_ACTIONS | sed -n 's/.*= //p')"
+# Openbox draws these whatever the hints say (only its window types take
+# buttons away), so they are shown and not judged.
+echo "About window's title bar buttons: $(/usr/bin/python3 "$(dirname "$0")/title_buttons.py" "$about")"
+# Openbox keeps its close button and Alt+F4 for every window, hints or
+# not: its close request closes the About window as OK does.
+xdotool key alt+F4
+sleep 1
+expect_about_closed
+expect_main_takes_input
 
 open_about
 xdotool windowminimize "$about"

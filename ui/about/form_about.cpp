@@ -11,7 +11,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
+#include "platform/buttonless_title_bar.h"
 #include "platform/mail_link.h"
 #include "platform/physical_memory.h"
 #include "platform/utf8.h"
@@ -62,8 +64,8 @@ void AddLineStrip(const char* name, int top, int thickness, QPalette::ColorRole 
 
 FormAbout::FormAbout(QWidget* owner, const AboutFacts& facts, PhysicalMemory& memory, MailLink& mail)
     // A title bar without a system menu or any button (a hint: Openbox, for
-    // one, keeps its buttons), and above every window that is not itself on
-    // top, as the main window is.
+    // one, keeps its buttons; see showEvent), and above every window that is
+    // not itself on top, as the main window is.
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       mail_(mail) {
   setWindowModality(Qt::ApplicationModal);
@@ -162,6 +164,13 @@ void FormAbout::Load(const QWidget* owner, const AboutFacts& facts, PhysicalMemo
   memory_->setText(FromUtf8(texts.memory_line));
   memory_->adjustSize();
   zimrol::DescribeDialogByItsLabels(*this);
+}
+
+void FormAbout::showEvent(QShowEvent* event) {
+  // Before the window is mapped: Qt's hints leave the buttons to the window
+  // manager, and Openbox, for one, draws all of them.
+  if (QWindow* native = windowHandle()) AskForButtonlessTitleBar(*native);
+  QDialog::showEvent(event);
 }
 
 bool FormAbout::eventFilter(QObject* watched, QEvent* event) {

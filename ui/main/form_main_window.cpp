@@ -23,8 +23,10 @@
 #include "ui/design.h"
 #include "ui/legible_colour.h"
 #include "ui/main/centred_frame.h"
+#include "ui/main/left_button_menu.h"
 #include "ui/main/main_layout.h"
 #include "ui/main/main_window_accessibility.h"
+#include "ui/main/option_ring_style.h"
 #include "ui/main/out_of_range_notice.h"
 #include "ui/main/value_box.h"
 #include "ui/main/value_label.h"
@@ -73,9 +75,11 @@ FormMainWindow::FormMainWindow(Clipboard& clipboard, std::string_view decimal_se
 FormMainWindow::~FormMainWindow() = default;
 
 void FormMainWindow::BuildControls() {
+  auto* ring_style = new OptionRingStyle(this);  // an option not chosen stays visible on any window
   for (UnitIndex unit = Radian; unit <= Grad; ++unit) {
     const main_layout::OptionDesign& design = main_layout::kOptions[static_cast<std::size_t>(unit)];
     auto* option = new QRadioButton(FromUtf8(design.caption), this);
+    option->setStyle(ring_style);
     option->setObjectName(Latin1(design.object_name));
     option->setGeometry(PixelRect(design.rect));
     option->setProperty(kUnitProperty, unit);
@@ -236,7 +240,7 @@ void FormMainWindow::SetLabelVisible(Place place, bool visible) { label(place)->
 
 void FormMainWindow::ShowPopupMenu(MenuOpening opening) {
   if (menu_ == nullptr) {
-    menu_ = new QMenu(this);
+    menu_ = new LeftButtonMenu(this);
     QAction* copy = menu_->addAction(FromUtf8(main_layout::kMenuCopy));
     QFont bold = copy->font();
     bold.setBold(true);
