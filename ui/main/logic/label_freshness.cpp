@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/main/logic/label_freshness.h"
+
+namespace zimrol {
+
+PlaceSet RowOf(UnitIndex unit) {
+  PlaceSet row;
+  for (const Place place : kPlaces) row.set(Slot(place), UnitOf(place) == unit);
+  return row;
+}
+
+void LabelFreshness::Recalculated(Place place, bool held, PlaceSet written) {
+  unheld_.set(Slot(place), !held);
+  // A label a recalculation did not write keeps the figure of an older
+  // text; one it wrote is fresh unless a field of its row is older than
+  // its box's text.
+  fresh_ = (unheld_ & RowOf(UnitOf(place))).none() ? written : PlaceSet{};
+}
+
+PlaceSet LabelFreshness::Stale(UnitIndex unit) const { return ~RowOf(unit) & ~fresh_; }
+
+}  // namespace zimrol
