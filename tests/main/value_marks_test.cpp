@@ -84,7 +84,7 @@ class ValueMarksTest : public QObject {
       QVERIFY(stale.red() == stale.green() && stale.green() == stale.blue());
       if (zimrol::ContrastRatio(disabled, window_colour) >= 3.0) QCOMPARE(stale, disabled);
       QVERIFY2(Described(label).endsWith(QStringLiteral(", устарело")), qPrintable(Described(label)));
-      QCOMPARE(label->accessibleName(), label->value());
+      QCOMPARE(Named(label), label->value() + QStringLiteral(", устарело"));  // flat review reads the name
     }
 
     QTest::keyClick(box, Qt::Key_Backspace);  // 1e40: still beyond
@@ -94,6 +94,7 @@ class ValueMarksTest : public QObject {
       QCOMPARE(window->label(place)->palette().color(QPalette::WindowText), normal);
     }
     QCOMPARE(Described(window->label(Place::Degrees)), QStringLiteral("Градусы"));
+    QCOMPARE(Named(window->label(Place::Degrees)), window->label(Place::Degrees)->value());
   }
 
   void aTextReadInPartIsFramedAndSaysWhatWasRead_data() {

@@ -3,25 +3,28 @@
 
 #include "ui/main/stale_label.h"
 
-#include <QLabel>
 #include <QPalette>
 #include <QString>
 
 #include "platform/utf8.h"
 #include "ui/legible_colour.h"
 #include "ui/main/main_layout.h"
+#include "ui/main/value_label.h"
 
 namespace zimrol {
 
-void ShowStale(QLabel& label, bool stale, const QString& unit) {
+void ShowStale(ValueLabel& label, bool stale, const QString& unit) {
   if (stale) {
+    const QString note = FromUtf8(main_layout::kStaleDescription);
     QPalette grey = label.palette();
     grey.setColor(QPalette::WindowText, StaleTextColour(grey));
     label.setPalette(grey);
-    label.setAccessibleDescription(unit + QStringLiteral(", ") + FromUtf8(main_layout::kStaleDescription));
+    label.setAccessibleDescription(unit + QStringLiteral(", ") + note);
+    label.SetNameNote(note);
   } else {
     label.setPalette(QPalette());  // the window's own again
     label.setAccessibleDescription(unit);
+    label.SetNameNote({});
   }
 }
 
