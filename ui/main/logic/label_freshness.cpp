@@ -4,13 +4,28 @@
 
 #include "ui/main/logic/label_freshness.h"
 
+#include <array>
+#include <cstddef>
+
 namespace zimrol {
 
-PlaceSet RowOf(UnitIndex unit) {
-  PlaceSet row;
-  for (const Place place : kPlaces) row.set(Slot(place), UnitOf(place) == unit);
-  return row;
+namespace {
+
+constexpr unsigned long long RowMask(UnitIndex unit) {
+  unsigned long long mask = 0;
+  for (const Place place : kPlaces) {
+    if (UnitOf(place) == unit) mask |= 1ULL << Slot(place);
+  }
+  return mask;
 }
+
+// Worked out once: this runs at every keystroke.
+constexpr std::array<unsigned long long, kUnitCount> kRowMasks = {RowMask(Radian), RowMask(Degree),
+                                                                  RowMask(DegMinSec), RowMask(Grad)};
+
+}  // namespace
+
+PlaceSet RowOf(UnitIndex unit) { return PlaceSet(kRowMasks[static_cast<std::size_t>(unit)]); }
 
 void LabelFreshness::Recalculated(Place place, bool held, PlaceSet written) {
   unheld_.set(Slot(place), !held);

@@ -28,7 +28,7 @@ class LabelFreshness {
   PlaceSet fresh_;   // labels written from the current texts of their row
 };
 
-// The places of a unit's row.
+// The places of a unit's row; unit must be one of the four.
 PlaceSet RowOf(UnitIndex unit);
 
 }  // namespace zimrol
