@@ -85,7 +85,10 @@ TEST_F(FormMainMarksTest, AnOverflowLeavesStaleExactlyTheLabelsNotComputedFromTh
       {"degrees whose grads overflow", Degree, {{Place::Degrees, kGradsOverflow}}, Places({Place::Grads})},
       {"grads beyond the float range", Grad, {{Place::Grads, kBeyond}}, ~Places({Place::Grads})},
       {"whole degrees beyond the float range", DegMinSec, {{Place::WholeDegrees, kBeyond}}, not_dms},
-      {"whole degrees whose grads overflow", DegMinSec, {{Place::WholeDegrees, kGradsOverflow}}, Places({Place::Grads})},
+      {"whole degrees whose grads overflow",
+       DegMinSec,
+       {{Place::WholeDegrees, kGradsOverflow}},
+       Places({Place::Grads})},
       {"minutes beyond the float range", DegMinSec, {{Place::Minutes, kBeyond}}, not_dms},
       {"minutes whose sum overflows",
        DegMinSec,
@@ -112,10 +115,12 @@ TEST_F(FormMainMarksTest, AnOverflowLeavesStaleExactlyTheLabelsNotComputedFromTh
     ASSERT_EQ(StaleShown(), PlaceSet{});
     for (const auto& [place, text] : c.pastes) user.Paste(place, text);
 
-    EXPECT_EQ(StaleShown(), c.stale & ~RowOf(c.unit));
-    bool marked = false;
-    for (const Place place : kPlaces) marked = marked || (RowOf(c.unit).test(Slot(place)) && view.out_of_range[Slot(place)]);
-    EXPECT_TRUE(marked);  // stale only while a box shown is marked
+    EXPECT_EQ(StaleShown(), c.stale);
+    bool marked = false;  // stale only while a box shown is marked
+    for (const Place place : kPlaces) {
+      marked = marked || (RowOf(c.unit).test(Slot(place)) && view.out_of_range[Slot(place)]);
+    }
+    EXPECT_TRUE(marked);
     for (UnitIndex unit = Radian; unit <= Grad; ++unit) {
       if (unit == c.unit) continue;
       // Beside degrees-minutes-seconds the radian label goes without its word.

@@ -40,7 +40,9 @@ QPalette Palette(const QString& name) {
   return palette;
 }
 
-QString Described(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description); }
+QString Described(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
 QString Named(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); }
 
 }  // namespace
