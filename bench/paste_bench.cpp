@@ -27,8 +27,12 @@ class NullView final : public FormMainView {
   void FocusBox(Place) override {}
   void PutCaretAtEnd(Place) override {}
   void MarkOutOfRange(Place, bool) override {}
+  void MarkPartlyRead(Place, bool, std::string_view) override {}
+  bool WholeTextSelected(Place) const override { return false; }
+  void ReplaceWithSign(Place) override {}
   void SetLabelText(Place, std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
   void SetLabelVisible(Place, bool) override {}
+  void MarkStale(Place, bool) override {}
   void ShowPopupMenu(MenuOpening) override {}
   void ShowAbout() override {}
 };

@@ -24,40 +24,56 @@ double OutOfRange(std::string_view digits) {
   return large ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
-}  // namespace
+// Where the number at the start of a text lies, by the rules ReadNumber
+// reads it with.
+struct NumberSpan {
+  std::size_t digits_start = 0;  // after the blanks and the sign
+  std::size_t end = 0;           // the first character not read
+  bool negative = false;
+  bool seen_digit = false;
+};
 
-double ReadNumber(std::string_view text) {
+NumberSpan ScanNumber(std::string_view text) {
+  NumberSpan span;
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
 
-  bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-    negative = text[i] == '-';
+    span.negative = text[i] == '-';
     ++i;
   }
 
-  const std::size_t start = i;
+  span.digits_start = i;
   bool seen_point = false;
-  bool seen_digit = false;
   for (; i < text.size(); ++i) {
     if (IsDigit(text[i])) {
-      seen_digit = true;
+      span.seen_digit = true;
     } else if (text[i] == '.' && !seen_point) {
       seen_point = true;
     } else {
       break;
     }
   }
-  if (!seen_digit) return 0.0;
+  span.end = i;
+  return span;
+}
+
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+  const NumberSpan span = ScanNumber(text);
+  if (!span.seen_digit) return 0.0;
 
   // Only the scanned digits reach from_chars, so it never sees an exponent.
-  const std::string_view digits = text.substr(start, i - start);
+  const std::string_view digits = text.substr(span.digits_start, span.end - span.digits_start);
   double magnitude = 0.0;
   const std::from_chars_result read =
       std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, std::chars_format::fixed);
   if (read.ec == std::errc::result_out_of_range) magnitude = OutOfRange(digits);
-  return negative ? -magnitude : magnitude;
+  return span.negative ? -magnitude : magnitude;
 }
+
+std::size_t ReadNumberLength(std::string_view text) { return ScanNumber(text).end; }
 
 std::optional<float> ToSingle(double value) {
   // Halfway between the largest float and 2^128: from here on, rounding to

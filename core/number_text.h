@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,13 @@ namespace zimrol {
 // an infinity of their sign (which ToSingle refuses); digits below it give a
 // zero of their sign. Costs one pass over the digits.
 double ReadNumber(std::string_view text);
+
+// How many characters at the start of the text ReadNumber reads: the
+// blanks, the sign, the digits and the point it takes, whether or not a
+// digit was among them. The text is read whole when this is its size, so
+// the start of a number being typed ("-", ".", "1.") is read whole, and
+// "1,5" is not. Costs one pass over what is read.
+std::size_t ReadNumberLength(std::string_view text);
 
 // Whether the text's first character is "-": what makes a degrees,
 // minutes and seconds entry negative, and what the minus key tests.

@@ -7,7 +7,9 @@
 // mouse presses and the pop-up menu's items. After every event it checks
 // what must always hold, whatever came before.
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/angle_state.h"
 #include "core/dms_breakdown.h"
@@ -26,6 +29,7 @@
 #include "ui/main/logic/copy_text.h"
 #include "ui/main/logic/form_main.h"
 #include "ui/main/logic/form_main_view.h"
+#include "ui/main/logic/partly_read.h"
 
 namespace {
 
@@ -74,6 +78,9 @@ class FuzzView final : public FormMainView {
   std::array<std::string, kPlaceCount> labels{};
   std::array<bool, kPlaceCount> pasted{};
   std::array<bool, kPlaceCount> marked{};
+  std::array<std::string, kPlaceCount> partly_read{};
+  std::array<bool, kPlaceCount> whole_selected{};
+  std::array<bool, kPlaceCount> stale{};
   bool copied = false;
 
   UnitIndex checked = Radian;
@@ -91,8 +98,27 @@ class FuzzView final : public FormMainView {
     Check(marked[Slot(place)] != on, "a mark set twice");
     marked[Slot(place)] = on;
   }
+  void MarkPartlyRead(Place place, bool on, std::string_view read) override {
+    std::string& shown = partly_read[Slot(place)];
+    Check(on != read.empty(), "a partly-read mark without its text, or a text without the mark");
+    Check(shown != read, "a partly-read mark set again unchanged");
+    shown = std::string(read);
+  }
+  bool WholeTextSelected(Place place) const override {
+    return whole_selected[Slot(place)] && !texts[Slot(place)].empty();
+  }
+  void ReplaceWithSign(Place place) override {
+    Check(WholeTextSelected(place), "a text replaced by the sign without being selected");
+    texts[Slot(place)] = "-";
+    carets[Slot(place)] = 1;
+    whole_selected[Slot(place)] = false;
+  }
   void SetLabelText(Place place, std::string_view text) override { labels[Slot(place)] = std::string(text); }
   void SetLabelVisible(Place place, bool visible) override { label_visible[Slot(place)] = visible; }
+  void MarkStale(Place place, bool on) override {
+    Check(stale[Slot(place)] != on, "a stale mark set twice");
+    stale[Slot(place)] = on;
+  }
   void ShowPopupMenu(MenuOpening) override {
     switch (input->Byte() % 3) {
       case 0: form->CopyMenuValue(); copied = true; break;
@@ -176,6 +202,72 @@ void CheckMarks(const FuzzView& view, const FormMain& form) {
   }
 }
 
+// Whether ReadNumber reads a text to its end: blanks, a sign, then only
+// digits and at most one point.
+bool ReadToItsEnd(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  const auto digit_or_point = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
+  return std::all_of(text.begin(), text.end(), digit_or_point) && std::count(text.begin(), text.end(), '.') <= 1;
+}
+
+// A box is marked partly read exactly while its text is not read to its
+// end, with a part that reads as the whole text does.
+void CheckPartlyRead(const FuzzView& view, const FormMain& form) {
+  for (const Place place : kPlaces) {
+    const std::string& text = view.texts[Slot(place)];
+    const std::string& read = view.partly_read[Slot(place)];
+    Check(form.partly_read(place) == read, "the logic's partly-read mark differs from the box's");
+    Check(read.empty() == ReadToItsEnd(text), "a partly-read mark on a text read whole, or none on one read in part");
+    if (read.empty()) continue;
+    Check(std::bit_cast<std::uint64_t>(ReadNumber(text + "1")) == std::bit_cast<std::uint64_t>(ReadNumber(text)),
+          "more digits at the end changed what a text read in part reads as");
+    const bool cut = read.size() > kPartlyReadShown;
+    if (!cut) Check(ReadNumber(read) == ReadNumber(text), "the part said to be read reads as another number");
+  }
+}
+
+// While a box of the shown row is marked, the labels whose figures were
+// not computed from the row's current texts are stale, and no others: all
+// of them where a box's own number cannot be held, otherwise those that a
+// recalculation of the row from its texts alone leaves unwritten.
+void CheckStale(const FuzzView& view, const FormMain& form) {
+  const UnitIndex unit = form.selected_unit();
+  AngleState trial(",");
+  bool all_held = true;
+  bool any_marked = false;
+  for (const Place place : kPlaces) {
+    if (UnitOf(place) != unit) continue;
+    all_held = all_held && Holds(view.texts[Slot(place)]);
+    any_marked = any_marked || view.marked[Slot(place)];
+    trial.set_text(place, view.texts[Slot(place)]);
+  }
+  // The row's boxes in the order the unit selection reads them; the last
+  // recalculation reads them all.
+  const std::array<Place, 3> order = {Place::WholeDegrees, Place::Minutes, Place::Seconds};
+  PlaceSet written;
+  if (unit == DegMinSec) {
+    for (const Place place : order) {
+      written = trial.TakeWrittenLabels();
+      (void)trial.Change(place);
+    }
+  } else {
+    (void)trial.Change(PlaceOf(unit));
+  }
+  written = trial.TakeWrittenLabels();
+  for (const Place place : kPlaces) {
+    const bool shown = UnitOf(place) != unit;
+    const bool stale = view.stale[Slot(place)];
+    Check(form.stale(place) == stale, "the logic's stale mark differs from the label's");
+    if (!shown) {
+      Check(!stale, "a hidden label marked stale");
+      continue;
+    }
+    if (!any_marked) Check(!stale, "a label marked stale while no box shown is marked");
+    Check(stale == (!all_held || !written.test(Slot(place))), "a label marked stale or fresh against its figure");
+  }
+}
+
 void CheckInvariants(const FuzzView& view, const FormMain& form) {
   const AngleState& state = form.state();
   const Angle& a = state.angle();
@@ -197,6 +289,8 @@ void CheckInvariants(const FuzzView& view, const FormMain& form) {
   }
   CheckLabelsCopyTheirValues(view, form);
   CheckMarks(view, form);
+  CheckPartlyRead(view, form);
+  CheckStale(view, form);
 }
 
 // A box of the shown row: only those can be typed or pasted into.
@@ -229,10 +323,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const char32_t character = input.Word();
         KeyAscii code = KeyAsciiOf(character);
         Check(code >= 0, "a typed character mapped to a negative code");
+        const bool over_all = view.WholeTextSelected(box);
         form.KeyTyped(box, code);
+        // Over a whole selection the minus starts a new number; in the
+        // minutes or seconds it signs the degrees as ever.
+        if (character == U'-' && over_all && box == PlaceOf(UnitOf(box))) {
+          Check(view.texts[Slot(box)] == "-", "the minus over a whole text left more than a sign");
+        }
         if (code == 0) break;
         std::string text = view.texts[Slot(box)];
         std::size_t& caret = view.carets[Slot(box)];
+        // A typed character replaces a whole selection.
+        if (std::exchange(view.whole_selected[Slot(box)], false)) {
+          text.clear();
+          caret = 0;
+        }
         if (code == kBackspace) {
           if (caret == 0) break;
           text.erase(--caret, 1);
@@ -248,16 +353,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view pasted = input.Take(input.Word() % 4096);
         std::string text = view.texts[Slot(box)];
         std::size_t& caret = view.carets[Slot(box)];
+        if (std::exchange(view.whole_selected[Slot(box)], false)) {
+          text.clear();
+          caret = 0;
+        }
         text.insert(caret, pasted);
         caret += pasted.size();
         view.pasted[Slot(box)] = true;
         Edit(view, form, box, std::move(text));
         break;
       }
-      case 2: {  // the caret moves, as Home, End or the arrows move it
+      case 2: {  // the caret moves, as Home, End or the arrows move it, or Ctrl+A selects all
         const Place box = VisibleBox(view, input.Byte());
         const std::size_t length = view.texts[Slot(box)].size();
-        view.carets[Slot(box)] = length == 0 ? 0 : input.Word() % (length + 1);
+        const std::size_t to = length == 0 ? 0 : input.Word() % (length + 2);
+        view.whole_selected[Slot(box)] = to > length;
+        view.carets[Slot(box)] = std::min(to, length);
         break;
       }
       case 3:  // an option button clicked

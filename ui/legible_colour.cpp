@@ -27,13 +27,13 @@ QColor Mix(const QColor& from, const QColor& to, double share) {
 
 // wanted, moved towards black or white, whichever stands out more on
 // background, by the least step that makes it legible there.
-QColor LegibleOn(const QColor& wanted, const QColor& background) {
+QColor LegibleOn(const QColor& wanted, const QColor& background, double contrast = kLegibleContrast) {
   const QColor far = ContrastRatio(Qt::black, background) > ContrastRatio(Qt::white, background) ? QColor(Qt::black)
                                                                                                     : QColor(Qt::white);
   constexpr int kSteps = 64;
   for (int step = 0; step < kSteps; ++step) {
     const QColor tried = Mix(wanted, far, static_cast<double>(step) / kSteps);
-    if (ContrastRatio(tried, background) >= kLegibleContrast) return tried;
+    if (ContrastRatio(tried, background) >= contrast) return tried;
   }
   return far;
 }
@@ -53,5 +53,16 @@ QColor MailLinkColour(const QPalette& palette) {
 }
 
 QColor OutOfRangeColour(const QPalette& palette) { return LegibleOn(QColor(255, 0, 0), palette.color(QPalette::Base)); }
+
+QColor StaleTextColour(const QPalette& palette) {
+  return LegibleOn(palette.color(QPalette::Disabled, QPalette::WindowText), palette.color(QPalette::Window),
+                   kMarkContrast);
+}
+
+QColor PartlyReadColour(const QPalette& palette) {
+  const QColor amber(255, 191, 0);
+  const QColor on_base = LegibleOn(amber, palette.color(QPalette::Base), kMarkContrast);
+  return LegibleOn(on_base, palette.color(QPalette::Window), kMarkContrast);
+}
 
 }  // namespace zimrol

@@ -13,6 +13,9 @@ namespace zimrol {
 // white); text needs 4.5 to be read comfortably.
 double ContrastRatio(const QColor& a, const QColor& b);
 inline constexpr double kLegibleContrast = 4.5;
+// The least a mark may have: WCAG's for large text and for the parts of a
+// control that show its state.
+inline constexpr double kMarkContrast = 3.0;
 
 // The mail link's colour: the design's pure blue where it is legible on the
 // window's background, and otherwise, as on a dark theme, the palette's own
@@ -23,5 +26,15 @@ QColor MailLinkColour(const QPalette& palette);
 // The out-of-range mark's text colour in a box: red, darkened on a light
 // base or lightened on a dark one until it is legible there.
 QColor OutOfRangeColour(const QPalette& palette);
+
+// A stale label's text colour: the palette's disabled text colour, darkened
+// or lightened until it reaches kMarkContrast on the window.
+QColor StaleTextColour(const QPalette& palette);
+
+// The frame of a box whose text was read only in part: amber, darkened or
+// lightened until it reaches kMarkContrast on the box's base, then on the
+// window around it; a palette whose base and window are both light, or
+// both dark, as every desktop theme's are, gets both.
+QColor PartlyReadColour(const QPalette& palette);
 
 }  // namespace zimrol

@@ -3,8 +3,9 @@
 
 """What the Orca screen reader says of the program, driven by keyboard as a
 blind user would: start, type, Tab, Where Am I, the window's title, flat
-review of a value, the out-of-range mark, the pop-up menu from the
-keyboard and the About window. Orca runs on a private desktop (Xvfb, Openbox, its own D-Bus and
+review of a value, the out-of-range mark and the stale values beside it,
+a text read in part, the pop-up menu from the keyboard and the About
+window. Orca runs on a private desktop (Xvfb, Openbox, its own D-Bus and
 AT-SPI bus) with speech-dispatcher's dummy output; what it would speak is
 read from the "SPEECH OUTPUT" lines of its debug log.
 
@@ -112,7 +113,11 @@ def main():
         step("flat review, item by item", ["KP_Right", "KP_Right"], ["7076.029°"])
         step("flat review off", ["KP_Subtract"], ["Leaving flat review"])
         step("a value beyond the range", ["ctrl+a", "type:1" + "0" * 39], ["Число вне допустимого диапазона"])
+        step("flat review among stale values", ["KP_Subtract", "KP_Page_Up"], ["57295780000000000000000000000000000000.0°, устарело"])
+        step("flat review off again", ["KP_Subtract"], ["Leaving flat review"])
         step("back in range", ["ctrl+a", "type:1"], [])
+        step("a text read in part", ["type:.2.3"], ["Прочитано: 1.2"])
+        step("read whole again", ["BackSpace", "BackSpace"], [])
         # The menu key of the unit's option button opens its menu.
         step("Tab to the option button again", ["Tab"], ["Радиан"])
         step("the pop-up menu from the keyboard", ["Menu", "Down"], ["Копировать"])

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "tests/core/exact.h"
 
@@ -99,6 +100,46 @@ TEST(ReadNumber, LeadingZerosDoNotMakeAValueLarge) {
   const std::string zeros(2000, '0');
   EXPECT_EQ(ReadNumber(zeros + "12.5"), 12.5);
   EXPECT_EQ(Bits(ReadNumber(zeros)), Bits(0.0));
+}
+
+// How far ReadNumber reads, and that the part read gives what the whole
+// text gives: the rest plays no part.
+TEST(ReadNumberLength, EndsWhereReadingStops) {
+  struct LengthCase {
+    const char* text;
+    std::size_t length;
+  };
+  const LengthCase cases[] = {
+      {"", 0},
+      // The start of a number being typed is read whole.
+      {"-", 1},
+      {".", 1},
+      {"1.", 2},
+      {"-.", 2},
+      {"+", 1},
+      {"  ", 2},
+      {"\t-1.5", 5},
+      {"12.5", 4},
+      // Read in part.
+      {"1.2.3", 3},
+      {"1,5", 1},
+      {"0,25", 1},
+      {"1 000", 1},
+      {"5 ", 1},
+      {"1e3", 1},
+      {"\xe2\x88\x92" "5", 0},  // U+2212, a minus sign that is not "-"
+      {"3-5", 1},
+      {"+-5", 1},
+      {"- 5", 1},
+      {"12abc", 2},
+      {"abc", 0},
+  };
+  for (const LengthCase& c : cases) {
+    const std::string_view text = c.text;
+    SCOPED_TRACE(std::string("text: \"") + c.text + "\"");
+    EXPECT_EQ(ReadNumberLength(text), c.length);
+    EXPECT_EQ(Bits(ReadNumber(text.substr(0, c.length))), Bits(ReadNumber(text)));
+  }
 }
 
 TEST(ToSingle, RoundsToTheNearestFloat) {

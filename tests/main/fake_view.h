@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/clipboard.h"
@@ -32,8 +33,19 @@ class FakeView final : public FormMainView {
   }
   void PutCaretAtEnd(Place place) override { caret_at_end.push_back(place); }
   void MarkOutOfRange(Place place, bool marked) override { out_of_range[Slot(place)] = marked; }
+  void MarkPartlyRead(Place place, bool marked, std::string_view read) override {
+    partly_read[Slot(place)] = marked ? std::string(read) : std::string();
+  }
+  bool WholeTextSelected(Place place) const override {
+    return whole_selected[Slot(place)] && !texts[Slot(place)].empty();
+  }
+  void ReplaceWithSign(Place place) override {
+    texts[Slot(place)] = "-";
+    whole_selected[Slot(place)] = false;
+  }
   void SetLabelText(Place place, std::string_view text) override { labels[Slot(place)] = std::string(text); }
   void SetLabelVisible(Place place, bool visible) override { label_visible[Slot(place)] = visible; }
+  void MarkStale(Place place, bool marked) override { stale[Slot(place)] = marked; }
   void ShowPopupMenu(MenuOpening opening) override {
     ++popups;
     last_opening = opening;
@@ -54,6 +66,9 @@ class FakeView final : public FormMainView {
   std::array<int, kPlaceCount> signs_put{};  // signs the logic put in
   std::array<std::string, kPlaceCount> labels{};
   std::array<bool, kPlaceCount> out_of_range{};
+  std::array<std::string, kPlaceCount> partly_read{};  // empty: read whole
+  std::array<bool, kPlaceCount> whole_selected{};
+  std::array<bool, kPlaceCount> stale{};
   Place focus = Place::Grads;
   std::vector<Place> caret_at_end;
   std::vector<std::string> log;
@@ -78,7 +93,8 @@ class FakeUser {
     KeyAscii code = KeyAsciiOf(character);
     form_.KeyTyped(place, code);
     if (code == 0) return;
-    std::string text = view_.text(place);
+    // A typed character replaces a whole selection, as it does in a box.
+    std::string text = std::exchange(view_.whole_selected[Slot(place)], false) ? std::string() : view_.text(place);
     if (code == kBackspace) {
       if (!text.empty()) text.pop_back();
     } else {
@@ -91,7 +107,12 @@ class FakeUser {
   }
 
   // Pastes text over the whole box, unfiltered.
-  void Paste(Place place, std::string_view text) { Edit(place, std::string(text)); }
+  void Paste(Place place, std::string_view text) {
+    view_.whole_selected[Slot(place)] = false;
+    Edit(place, std::string(text));
+  }
+  // Ctrl+A, or Tab into the box.
+  void SelectAll(Place place) { view_.whole_selected[Slot(place)] = true; }
 
   std::array<int, kPlaceCount> edits{};  // edits reported to the logic
 

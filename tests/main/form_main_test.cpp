@@ -166,6 +166,43 @@ TEST_F(FormMainTest, MinusPutsOneSignInFrontOfTheText) {
   EXPECT_EQ(view.label(Place::Degrees), "-45.0°");
 }
 
+// Over the whole text, selected, the minus starts a new number, as any
+// other character replaces a selection; over a part or none it signs the
+// whole value.
+TEST_F(FormMainTest, MinusOverAWholeSelectionStartsANewNegativeNumber) {
+  form.Load();
+  user.Type(Place::Radians, "12");
+  user.SelectAll(Place::Radians);
+  user.Type(Place::Radians, "-7");
+  EXPECT_EQ(view.text(Place::Radians), "-7");
+  EXPECT_EQ(view.label(Place::Degrees), "-401.0705°");
+  EXPECT_EQ(view.signs_put[0], 0);
+
+  user.SelectAll(Place::Radians);  // already negative: a new number all the same
+  user.Type(Place::Radians, '-');
+  EXPECT_EQ(view.text(Place::Radians), "-");
+  user.SelectAll(Place::Radians);  // the lone sign stays, unedited
+  const int edits = user.edits[0];
+  user.Type(Place::Radians, '-');
+  EXPECT_EQ(view.text(Place::Radians), "-");
+  EXPECT_EQ(user.edits[0], edits);
+  EXPECT_EQ(view.caret_at_end.back(), Place::Radians);
+
+  // In the degrees-minutes-seconds row: the degrees box starts anew; from
+  // the minutes, the sign still goes in front of the degrees.
+  user.Click(DegMinSec);
+  user.Type(Place::WholeDegrees, "12");
+  user.Type(Place::Minutes, "30");
+  user.SelectAll(Place::Minutes);
+  user.Type(Place::Minutes, '-');
+  EXPECT_EQ(view.text(Place::WholeDegrees), "-12");
+  EXPECT_EQ(view.text(Place::Minutes), "30");
+  user.SelectAll(Place::WholeDegrees);
+  user.Type(Place::WholeDegrees, '-');
+  EXPECT_EQ(view.text(Place::WholeDegrees), "-");
+  EXPECT_EQ(view.label(Place::Degrees), "-0.5°");
+}
+
 TEST_F(FormMainTest, MinusInMinutesOrSecondsSignsTheDegreesBox) {
   form.Load();
   user.Click(DegMinSec);

@@ -128,7 +128,7 @@ class FormMainWindowTest : public QObject {
     QCOMPARE(degrees->value(), QStringLiteral("57295780000000000000000000000000000000.0°"));
     QVERIFY(degrees->elided());
     QCOMPARE(degrees->toolTip(), degrees->value());
-    QCOMPARE(degrees->accessibleName(), degrees->value());
+    QCOMPARE(degrees->accessibleName(), degrees->value() + QStringLiteral(", устарело"));  // stale, beside the mark
     for (int i = 0; i < 3; ++i) QTest::keyClick(box, Qt::Key_Backspace);  // back to 10^36, which converts
     QCOMPARE(box->palette().color(QPalette::Text), normal);
     QVERIFY(box->toolTip().isEmpty());

@@ -248,6 +248,38 @@ class KeyboardAndCopyTest : public QObject {
     QCOMPARE(window->label(shown)->text(), expected);
   }
 
+  // With the whole text selected, by Ctrl+A or by Tab into the box, the
+  // minus starts a new number; Ctrl+Z takes it back as one edit.
+  void minusOverAWholeSelectionStartsANewNumber_data() {
+    QTest::addColumn<bool>("tab_in");
+    QTest::newRow("Ctrl+A") << false;
+    QTest::newRow("Tab into the box") << true;
+  }
+  void minusOverAWholeSelectionStartsANewNumber() {
+    QFETCH(bool, tab_in);
+    zimrol::ValueBox* box = window->box(Place::Radians);
+    QTest::keyClicks(box, "12");
+    if (tab_in) {
+      QCOMPARE(TabToAnOptionButton(false), window->option(zimrol::Radian));
+      QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+      QVERIFY(HasFocus(box));
+    } else {
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    }
+    QCOMPARE(box->selectedText(), QStringLiteral("12"));
+    QTest::keyClicks(box, "-");
+    QCOMPARE(box->text(), QStringLiteral("-"));
+    QCOMPARE(box->cursorPosition(), 1);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("12"));
+    QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("687.5494°"));
+
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, "-7");
+    QCOMPARE(box->text(), QStringLiteral("-7"));
+    QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("-401.0705°"));
+  }
+
  private:
   // Presses Tab (or Shift+Tab) from the focus until an option button has it.
   QWidget* TabToAnOptionButton(bool backwards) {

@@ -163,8 +163,8 @@ def shown_row(shot):
 
 
 def check_labels_agree(shot):
-    if any(b.out_of_range for b in shot.boxes if b.showing):
-        return []  # an out-of-range value stops the recalculation part-way, as the mark says
+    if any(b.out_of_range for b in shot.boxes if b.showing) or any(l.stale for l in shot.labels if l.showing):
+        return []  # an out-of-range value stops the recalculation part-way, as the marks say
     values = shown_row(shot)
     failures = [f"the {name} label cannot be read: " + " | ".join(l.shown for l in shot.labels if l.showing)
                 for name, value in values.items() if value is None]

@@ -18,6 +18,8 @@ from gi.repository import Atspi  # noqa: E402
 VALUE_NAMES = ["Радианы", "Градусы", "Градусы (целые)", "Грады", "Минуты", "Секунды"]
 OPTION_CAPTIONS = ["Радиан", "Градус", "Градус/мин/сек", "Град"]
 OUT_OF_RANGE_TIP = "Число вне допустимого диапазона"
+# What a label's name carries after its value while the value is stale.
+STALE_NOTE = ", устарело"
 TITLE = "Зимрол"
 
 # Set the interval after which a call to the program counts as unanswered
@@ -38,17 +40,21 @@ def gone(failure):
 
 
 def label_shown_value(label, unit_name, offers_text):
-    """What a value label shows. Where the label offers its text, that;
-    else its name, unless the name is the unit's (an older program named
-    each label after its unit and put the value in the description).
-    offers_text: whether the label has the Text interface, asked once, as
-    the asking costs an introspection."""
-    if offers_text:
-        return label.get_text(0, -1)
+    """What a value label shows, and whether its name says it is stale.
+    Where the label offers its text, that; else its name without the stale
+    note, unless the name is the unit's (an older program named each label
+    after its unit and put the value in the description). offers_text:
+    whether the label has the Text interface, asked once, as the asking
+    costs an introspection."""
     name = label.get_name() or ""
+    stale = name.endswith(STALE_NOTE)
+    if offers_text:
+        return label.get_text(0, -1), stale
+    if stale:
+        return name[: -len(STALE_NOTE)], stale
     if name and name != unit_name:
-        return name
-    return label.get_description() or ""
+        return name, stale
+    return label.get_description() or "", stale
 
 
 @dataclass
@@ -87,6 +93,7 @@ class LabelState:
     name: str
     shown: str
     showing: bool
+    stale: bool = False
 
 
 @dataclass
@@ -229,11 +236,11 @@ class Reader:
                 # before it was hidden is still there when it is shown.
                 shot.boxes.append(BoxState(name, box.get_text(0, -1), showing,
                                            states.contains(Atspi.StateType.FOCUSED),
-                                           showing and (box.get_description() or "") == OUT_OF_RANGE_TIP))
+                                           showing and OUT_OF_RANGE_TIP in (box.get_name() or "")))
             for name, label, offers_text in zip(VALUE_NAMES, self.labels, self.labels_offer_text):
                 showing = _states(label).contains(Atspi.StateType.SHOWING)
-                shot.labels.append(LabelState(name, label_shown_value(label, name, offers_text) if showing else "",
-                                              showing))
+                shown, stale = label_shown_value(label, name, offers_text) if showing else ("", False)
+                shot.labels.append(LabelState(name, shown, showing, stale))
             return shot
         except gi.repository.GLib.Error as failure:
             raise NoAnswer(str(failure)) from failure

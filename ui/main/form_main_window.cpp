@@ -28,6 +28,8 @@
 #include "ui/main/main_window_accessibility.h"
 #include "ui/main/option_ring_style.h"
 #include "ui/main/out_of_range_notice.h"
+#include "ui/main/partly_read_frame.h"
+#include "ui/main/stale_label.h"
 #include "ui/main/value_box.h"
 #include "ui/main/value_label.h"
 
@@ -223,7 +225,7 @@ void FormMainWindow::MarkOutOfRange(Place place, bool marked) {
     edit->setPalette(QPalette());  // the window's own again
   }
   const QString tip = marked ? FromUtf8(main_layout::kOutOfRangeTip) : QString();
-  edit->setToolTip(tip);
+  edit->setToolTip(BoxMarksTip(marked, logic_.partly_read(place)));
   // The mark is part of the box's accessible name: say that it changed.
   QAccessibleEvent renamed(edit, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&renamed);
@@ -232,11 +234,41 @@ void FormMainWindow::MarkOutOfRange(Place place, bool marked) {
   if (!marked) notice_->Withdraw();
 }
 
+void FormMainWindow::MarkPartlyRead(Place place, bool marked, std::string_view read) {
+  ValueBox* edit = box(place);
+  edit->SetPartlyReadMark(marked);
+  edit->setToolTip(BoxMarksTip(logic_.out_of_range(place), read));
+  // Carried by the box's name, as the out-of-range mark is.
+  QAccessibleEvent renamed(edit, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
+  if (!marked || !HasFocus(edit) || !QAccessible::isActive()) return;
+  if (notice_ == nullptr) notice_ = new OutOfRangeNotice(this);
+  notice_->Announce(BoxMarksTip(false, read));
+}
+
+bool FormMainWindow::WholeTextSelected(Place place) const {
+  const ValueBox* edit = box(place);
+  return edit->hasSelectedText() && edit->selectionLength() == edit->text().size();
+}
+
+void FormMainWindow::ReplaceWithSign(Place place) {
+  // An insertion over the selection, which the box can undo as it undoes
+  // any character typed over one.
+  ValueBox* edit = box(place);
+  const QSignalBlocker quiet(edit);
+  edit->selectAll();
+  edit->insert(QStringLiteral("-"));
+}
+
 void FormMainWindow::SetLabelText(Place place, std::string_view text) {
   label(place)->SetValue(FromUtf8(text));
 }
 
 void FormMainWindow::SetLabelVisible(Place place, bool visible) { label(place)->setVisible(visible); }
+
+void FormMainWindow::MarkStale(Place place, bool stale) {
+  ShowStale(*label(place), stale, FromUtf8(main_layout::kPlaces[Slot(place)].name));
+}
 
 void FormMainWindow::ShowPopupMenu(MenuOpening opening) {
   if (menu_ == nullptr) {

@@ -68,8 +68,12 @@ class FormMainWindow : public QWidget, private FormMainView {
   void FocusBox(Place place) override;
   void PutCaretAtEnd(Place place) override;
   void MarkOutOfRange(Place place, bool marked) override;
+  void MarkPartlyRead(Place place, bool marked, std::string_view read) override;
+  bool WholeTextSelected(Place place) const override;
+  void ReplaceWithSign(Place place) override;
   void SetLabelText(Place place, std::string_view text) override;
   void SetLabelVisible(Place place, bool visible) override;
+  void MarkStale(Place place, bool stale) override;
   void ShowPopupMenu(MenuOpening opening) override;
   void ShowAbout() override;
 

@@ -8,6 +8,8 @@
 
 #include <limits>
 
+#include "ui/main/partly_read_frame.h"
+
 namespace zimrol {
 
 namespace {
@@ -72,6 +74,17 @@ void ValueBox::keyPressEvent(QKeyEvent* event) {
                      static_cast<quint16>(event->count()));
   QLineEdit::keyPressEvent(&replaced);
   event->setAccepted(replaced.isAccepted());
+}
+
+void ValueBox::SetPartlyReadMark(bool marked) {
+  if (marked == partly_read_mark_) return;
+  partly_read_mark_ = marked;
+  update();
+}
+
+void ValueBox::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (partly_read_mark_) PaintPartlyReadFrame(*this);
 }
 
 }  // namespace zimrol

@@ -26,11 +26,17 @@ class ValueBox : public QLineEdit {
   explicit ValueBox(QWidget* parent);
   void setKeyHandler(KeyHandler handler) { key_handler_ = std::move(handler); }
 
+  // Frames the box as one whose text was read only in part, or not.
+  void SetPartlyReadMark(bool marked);
+  bool partly_read_mark() const { return partly_read_mark_; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   KeyHandler key_handler_;
+  bool partly_read_mark_ = false;
 };
 
 }  // namespace zimrol

@@ -17,9 +17,17 @@ void ValueLabel::SetValue(const QString& value) {
   if (value == value_) return;
   value_ = value;
   // Set before the text, so that the label never names itself by a cut text.
-  setAccessibleName(value_);
+  setAccessibleName(NameWithNote());
   ShowFitted();
 }
+
+void ValueLabel::SetNameNote(const QString& note) {
+  if (note == note_) return;
+  note_ = note;
+  setAccessibleName(NameWithNote());
+}
+
+QString ValueLabel::NameWithNote() const { return note_.isEmpty() ? value_ : value_ + QStringLiteral(", ") + note_; }
 
 // The room QLabel gives its text: the contents less the margins and, for
 // text aligned left, the indent.

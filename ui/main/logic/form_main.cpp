@@ -4,11 +4,14 @@
 
 #include "ui/main/logic/form_main.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core/number_text.h"
 #include "platform/clipboard.h"
 #include "ui/main/logic/copy_text.h"
+#include "ui/main/logic/partly_read.h"
 
 namespace zimrol {
 
@@ -56,7 +59,22 @@ void FormMain::SelectUnit(UnitIndex unit) {
 
 void FormMain::TextEdited(Place place, std::string_view text) {
   state_.set_text(place, text);
+  ShowPartlyRead(place, text);
   Recalculate(place);
+}
+
+void FormMain::ShowPartlyRead(Place place, std::string_view text) {
+  std::optional<std::string> read = PartlyRead(text);
+  std::string& shown = partly_read_[Slot(place)];
+  if (!read) {
+    if (shown.empty()) return;
+    shown.clear();
+    view_.MarkPartlyRead(place, false, {});
+    return;
+  }
+  if (*read == shown) return;
+  shown = std::move(*read);
+  view_.MarkPartlyRead(place, true, shown);
 }
 
 void FormMain::KeyTyped(Place place, KeyAscii& code) {
@@ -69,7 +87,22 @@ void FormMain::KeyTyped(Place place, KeyAscii& code) {
   // degrees' box's; the minutes or seconds box typed into keeps its text,
   // caret and focus.
   const Place signed_place = UnitOf(place) == DegMinSec ? Place::WholeDegrees : place;
+  // Over a whole selection the minus starts a new number, as every other
+  // character replaces a selection; over a part of the text or none it
+  // signs the whole value.
+  if (signed_place == place && view_.WholeTextSelected(place)) {
+    StartNegativeNumber(place);
+    return;
+  }
   if (AddSign(signed_place) && signed_place == place) view_.PutCaretAtEnd(place);
+}
+
+void FormMain::StartNegativeNumber(Place place) {
+  if (state_.text(place) != "-") {
+    view_.ReplaceWithSign(place);
+    TextEdited(place, "-");
+  }
+  view_.PutCaretAtEnd(place);
 }
 
 bool FormMain::AddSign(Place place) {
@@ -82,11 +115,12 @@ bool FormMain::AddSign(Place place) {
 
 void FormMain::Recalculate(Place place) {
   if (state_.Change(place) == Recalc::Overflow) {
-    ShowWrittenLabels();
+    const PlaceSet written = ShowWrittenLabels();
     Mark(place, true);
+    ShowStaleLabels(place, ToSingle(ReadNumber(state_.text(place))).has_value(), written);
     return;
   }
-  ShowWrittenLabels();
+  const PlaceSet written = ShowWrittenLabels();
   // The row converts: another marked box of it stays marked only for its
   // own number, which the row's conversion then did not read. An unmarked
   // box's number is held: its own Change would have marked it.
@@ -96,12 +130,25 @@ void FormMain::Recalculate(Place place) {
       Mark(box, !ToSingle(ReadNumber(state_.text(box))));
     }
   }
+  ShowStaleLabels(place, true, written);
 }
 
-void FormMain::ShowWrittenLabels() {
+PlaceSet FormMain::ShowWrittenLabels() {
   const PlaceSet written = state_.TakeWrittenLabels();
   for (const Place label : kPlaces) {
     if (written.test(Slot(label))) view_.SetLabelText(label, state_.label(label));
+  }
+  return written;
+}
+
+void FormMain::ShowStaleLabels(Place place, bool held, PlaceSet written) {
+  freshness_.Recalculated(place, held, written);
+  const PlaceSet stale = freshness_.Stale(selected_unit_);
+  const PlaceSet changed = stale ^ stale_;
+  if (changed.none()) return;
+  stale_ = stale;
+  for (const Place label : kPlaces) {
+    if (changed.test(Slot(label))) view_.MarkStale(label, stale.test(Slot(label)));
   }
 }
 

@@ -11,7 +11,9 @@
 // The option buttons select the unit, which re-reads that unit's boxes; a
 // right press on a unit opens the menu that copies it.
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/angle_state.h"
@@ -19,6 +21,7 @@
 #include "core/value_place.h"
 #include "ui/main/logic/form_main_view.h"
 #include "ui/main/logic/keystroke_filter.h"
+#include "ui/main/logic/label_freshness.h"
 
 namespace zimrol {
 
@@ -60,14 +63,24 @@ class FormMain {
   UnitIndex selected_unit() const { return selected_unit_; }
   UnitIndex menu_unit() const { return menu_unit_; }
   bool out_of_range(Place place) const { return out_of_range_.test(Slot(place)); }
+  // What a box's text was read as where it was read only in part; empty
+  // while it is read whole.
+  const std::string& partly_read(Place place) const { return partly_read_[Slot(place)]; }
+  bool stale(Place place) const { return stale_.test(Slot(place)); }
 
  private:
   // Puts a "-" in front of the whole text of a box, unless one is there.
   bool AddSign(Place place);
+  // The minus key over a box's whole text: a new number, "-" so far.
+  void StartNegativeNumber(Place place);
   // Runs a place's Change logic, then shows what it wrote and marks the
   // boxes of its row whose numbers cannot be held.
   void Recalculate(Place place);
-  void ShowWrittenLabels();
+  PlaceSet ShowWrittenLabels();
+  // Marks the box when its new text is read only in part.
+  void ShowPartlyRead(Place place, std::string_view text);
+  // Follows a place's Change: marks the labels shown that it left stale.
+  void ShowStaleLabels(Place place, bool held, PlaceSet written);
   // A box is marked while its own number lies beyond the float range, or
   // while its row's last recalculation, from it, failed there.
   void Mark(Place place, bool out_of_range);
@@ -78,6 +91,9 @@ class FormMain {
   Clipboard& clipboard_;
   AngleState state_;
   PlaceSet out_of_range_;
+  std::array<std::string, kPlaceCount> partly_read_;
+  LabelFreshness freshness_;
+  PlaceSet stale_;
   UnitIndex selected_unit_ = Radian;
   UnitIndex menu_unit_ = Radian;
   bool about_open_ = false;

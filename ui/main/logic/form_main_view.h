@@ -37,9 +37,20 @@ class FormMainView {
   virtual void PutCaretAtEnd(Place place) = 0;
   // Marks a box whose number cannot be held, or clears the mark.
   virtual void MarkOutOfRange(Place place, bool marked) = 0;
+  // Marks a box whose text is read only in part, saying what was read, or
+  // clears the mark (read then empty).
+  virtual void MarkPartlyRead(Place place, bool marked, std::string_view read) = 0;
+  // Whether a box's whole text, not empty, is selected.
+  virtual bool WholeTextSelected(Place place) const = 0;
+  // Replaces a box's whole text by "-", as an edit the box can undo, and
+  // does not report it as an edit. The caret ends after the "-".
+  virtual void ReplaceWithSign(Place place) = 0;
 
   virtual void SetLabelText(Place place, std::string_view text) = 0;
   virtual void SetLabelVisible(Place place, bool visible) = 0;
+  // Marks a label whose figure was not computed from the boxes' current
+  // texts, or clears the mark.
+  virtual void MarkStale(Place place, bool stale) = 0;
 
   // Opens the pop-up menu, at the pointer or at the option button of the
   // menu's unit, and returns when it closes, after the chosen item's

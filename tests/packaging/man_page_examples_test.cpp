@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The manual page's example values are what the program shows: each one,
+// defined once at the top of the built page as a roff string, against the
+// main window's logic fed what the page says was typed.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tests/main/fake_view.h"
+#include "ui/main/logic/form_main.h"
+
+namespace zimrol {
+namespace {
+
+using testing::FakeUser;
+using testing::FakeView;
+
+std::string ReadFile(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The roff escapes the examples use, as the reader sees them.
+std::string Unescaped(std::string text) {
+  const std::pair<std::string, std::string> escapes[] = {{"\\(de", "°"}, {"\\(aq", "'"}, {"\\ ", " "}, {"\\-", "-"}};
+  for (const auto& [escape, shown] : escapes) {
+    for (std::size_t at = text.find(escape); at != std::string::npos; at = text.find(escape, at + shown.size())) {
+      text.replace(at, escape.size(), shown);
+    }
+  }
+  return text;
+}
+
+// The strings the page defines (".ds name value"), by name, unescaped.
+std::map<std::string, std::string> Definitions(const std::string& page) {
+  std::map<std::string, std::string> strings;
+  std::istringstream lines(page);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(".ds ", 0) != 0) continue;
+    const std::size_t blank = line.find(' ', 4);
+    strings[line.substr(4, blank - 4)] = blank == std::string::npos ? "" : Unescaped(line.substr(blank + 1));
+  }
+  return strings;
+}
+
+// The names the page's text uses ("\*[name]").
+std::set<std::string> Uses(const std::string& page) {
+  std::set<std::string> names;
+  for (std::size_t at = page.find("\\*["); at != std::string::npos; at = page.find("\\*[", at + 3)) {
+    names.insert(page.substr(at + 3, page.find(']', at) - at - 3));
+  }
+  return names;
+}
+
+// The window's logic under a locale's separator, with a number typed in
+// one unit's box; it shows labels and copies units.
+class Window {
+ public:
+  Window(const char* separator, UnitIndex unit, const char* typed) : form_(view_, clipboard_, separator) {
+    form_.Load();
+    form_.SelectUnit(unit);
+    user_.Type(PlaceOf(unit), typed);
+  }
+  // What a unit's label or labels show.
+  std::string Shows(UnitIndex unit) const {
+    if (unit != DegMinSec) return view_.label(PlaceOf(unit));
+    return view_.label(Place::WholeDegrees) + " " + view_.label(Place::Minutes) + " " + view_.label(Place::Seconds);
+  }
+  std::string Copies(UnitIndex unit) {
+    view_.on_popup = [this] { form_.CopyMenuValue(); };
+    form_.PressOnUnit(unit, MouseButton::Right);
+    return clipboard_.text;
+  }
+
+ private:
+  FakeView view_;
+  testing::FakeClipboard clipboard_;
+  FormMain form_;
+  FakeUser user_{form_, view_};
+};
+
+TEST(ManPageExamples, AreWhatTheProgramShows) {
+  const std::string page = ReadFile(ZIMROL_MAN_PAGE);
+  ASSERT_FALSE(page.empty()) << "cannot read " << ZIMROL_MAN_PAGE;
+  const std::map<std::string, std::string> defined = Definitions(page);
+
+  // 1 typed in the radian box, and in the degree box, as the page says.
+  Window one_radian(".", Radian, "1");
+  Window one_degree(".", Degree, "1");
+  Window one_degree_beside_dms(".", DegMinSec, "1");
+  // The separator Qt reads for fa_IR, U+066B ARABIC DECIMAL SEPARATOR.
+  Window one_radian_under_fa_ir("\xd9\xab", Radian, "1");
+  const std::map<std::string, std::string> shown = {
+      {"degrees-of-1-radian", one_radian.Shows(Degree)},
+      {"dms-of-1-radian", one_radian.Shows(DegMinSec)},
+      {"grads-of-1-radian", one_radian.Shows(Grad)},
+      {"radians-of-1-degree", one_degree.Shows(Radian)},
+      {"bare-radians-of-1-degree", one_degree_beside_dms.Shows(Radian)},
+      {"degrees-of-1-radian-under-fa-IR", one_radian_under_fa_ir.Shows(Degree)},
+      {"copy-of-1-radian", one_radian.Copies(Radian)},
+      {"copy-of-1-radian-in-degrees", one_radian.Copies(Degree)},
+      {"copy-of-1-radian-in-dms", one_radian.Copies(DegMinSec)},
+      {"copy-of-1-radian-in-grads", one_radian.Copies(Grad)},
+  };
+  for (const auto& [name, value] : shown) {
+    SCOPED_TRACE(name);
+    const auto found = defined.find(name);
+    ASSERT_NE(found, defined.end()) << "the page does not define the example";
+    EXPECT_EQ(found->second, value);
+  }
+  // Every example is checked here, and every one the text uses is defined.
+  for (const auto& [name, value] : defined) EXPECT_TRUE(shown.count(name)) << "no check for " << name;
+  for (const std::string& name : Uses(page)) EXPECT_TRUE(defined.count(name)) << "used, not defined: " << name;
+}
+
+}  // namespace
+}  // namespace zimrol

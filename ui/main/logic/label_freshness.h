@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/unit_index.h"
+#include "core/value_place.h"
+
+namespace zimrol {
+
+// Which labels show a figure that was not computed from the boxes' current
+// texts: after an overflow, the labels its recalculation did not reach
+// keep figures of an older entry, and every label of a row is computed
+// from a number that a box cannot hold any more, while that box's field
+// keeps the number before it. Follows each place's Change; asks nothing.
+class LabelFreshness {
+ public:
+  // A place's Change ran: whether its own number is held (its field took
+  // it), and the labels the recalculation wrote.
+  void Recalculated(Place place, bool held, PlaceSet written);
+
+  // The labels shown beside a unit's boxes whose figures are stale.
+  PlaceSet Stale(UnitIndex unit) const;
+
+ private:
+  PlaceSet unheld_;  // boxes whose fields keep an older number than their text
+  PlaceSet fresh_;   // labels written from the current texts of their row
+};
+
+// The places of a unit's row; unit must be one of the four.
+PlaceSet RowOf(UnitIndex unit);
+
+}  // namespace zimrol

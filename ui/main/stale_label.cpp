@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/main/stale_label.h"
+
+#include <QPalette>
+#include <QString>
+
+#include "platform/utf8.h"
+#include "ui/legible_colour.h"
+#include "ui/main/main_layout.h"
+#include "ui/main/value_label.h"
+
+namespace zimrol {
+
+void ShowStale(ValueLabel& label, bool stale, const QString& unit) {
+  if (stale) {
+    const QString note = FromUtf8(main_layout::kStaleDescription);
+    QPalette grey = label.palette();
+    grey.setColor(QPalette::WindowText, StaleTextColour(grey));
+    label.setPalette(grey);
+    label.setAccessibleDescription(unit + QStringLiteral(", ") + note);
+    label.SetNameNote(note);
+  } else {
+    label.setPalette(QPalette());  // the window's own again
+    label.setAccessibleDescription(unit);
+    label.SetNameNote({});
+  }
+}
+
+}  // namespace zimrol
