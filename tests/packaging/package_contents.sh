@@ -111,6 +111,7 @@ grep -vxF \
   -e https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/ \
   -e https://www.gnu.org/licenses/ \
   -e https://www.gnu.org/licenses/gpl-3.0.html \
+  -e https://gnu.org/licenses/gpl.html \
   -e http://www.w3.org/2000/svg \
   ${homepage:+-e "$homepage" -e "$homepage/screenshot.png"} \
   "$work/urls" >"$work/unexpected" || true
