@@ -93,6 +93,8 @@ class FuzzView final : public FormMainView {
   }
   void SetLabelText(Place place, std::string_view text) override { labels[Slot(place)] = std::string(text); }
   void SetLabelVisible(Place place, bool visible) override { label_visible[Slot(place)] = visible; }
+  void ConversionsChanged() override {}
+  void Announce(std::string_view) override {}
   void ShowPopupMenu(MenuOpening) override {
     switch (input->Byte() % 3) {
       case 0: form->CopyMenuValue(); copied = true; break;

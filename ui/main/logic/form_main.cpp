@@ -8,6 +8,7 @@
 
 #include "core/number_text.h"
 #include "platform/clipboard.h"
+#include "ui/main/logic/conversions_text.h"
 #include "ui/main/logic/copy_text.h"
 
 namespace zimrol {
@@ -60,6 +61,7 @@ void FormMain::TextEdited(Place place, std::string_view text) {
 }
 
 void FormMain::KeyTyped(Place place, KeyAscii& code) {
+  if (code == kCarriageReturn) view_.Announce(Conversions());
   if (code != kMinus) {
     FilterNumberKey(code);
     return;
@@ -100,9 +102,11 @@ void FormMain::Recalculate(Place place) {
 
 void FormMain::ShowWrittenLabels() {
   const PlaceSet written = state_.TakeWrittenLabels();
+  if (written.none()) return;
   for (const Place label : kPlaces) {
     if (written.test(Slot(label))) view_.SetLabelText(label, state_.label(label));
   }
+  view_.ConversionsChanged();
 }
 
 void FormMain::Mark(Place place, bool out_of_range) {
@@ -134,8 +138,16 @@ void FormMain::OpenAbout() {
   about_open_ = false;
 }
 
+void FormMain::CopyByShortcut(UnitIndex unit) {
+  if (IsUnit(unit)) CopyValue(unit);
+}
+
+std::string FormMain::Conversions() const { return ConversionsText(state_, selected_unit_); }
+
 void FormMain::CopyValue(UnitIndex unit) {
-  clipboard_.ReplaceWithText(CopyValueText(state_.angle(), unit, state_.decimal_separator()));
+  const std::string text = CopyValueText(state_.angle(), unit, state_.decimal_separator());
+  clipboard_.ReplaceWithText(text);
+  view_.Announce(CopiedAnnouncement(text));
 }
 
 }  // namespace zimrol

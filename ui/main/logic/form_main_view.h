@@ -40,6 +40,13 @@ class FormMainView {
 
   virtual void SetLabelText(Place place, std::string_view text) = 0;
   virtual void SetLabelVisible(Place place, bool visible) = 0;
+  // The labels shown, or what they show, changed: whatever tells a screen
+  // reader the conversions follows, if one is listening. Once per
+  // recalculation, so it must cost next to nothing otherwise.
+  virtual void ConversionsChanged() = 0;
+  // Tells assistive technology a message, as a notification that changes
+  // nothing on screen and leaves the focus where it is.
+  virtual void Announce(std::string_view message) = 0;
 
   // Opens the pop-up menu, at the pointer or at the option button of the
   // menu's unit, and returns when it closes, after the chosen item's
