@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+#include <QString>
+
 #include <functional>
 
 #include "ui/main/logic/keystroke_filter.h"
@@ -23,14 +25,21 @@ class ValueBox : public QLineEdit {
  public:
   using KeyHandler = std::function<void(KeyAscii&)>;
 
+  // What describes the box to a screen reader, asked only when one reads
+  // it: the box's accessible description where there is none.
+  using Describer = std::function<QString()>;
+
   explicit ValueBox(QWidget* parent);
   void setKeyHandler(KeyHandler handler) { key_handler_ = std::move(handler); }
+  void setDescriber(Describer describer) { describer_ = std::move(describer); }
+  QString description() const { return describer_ ? describer_() : accessibleDescription(); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   KeyHandler key_handler_;
+  Describer describer_;
 };
 
 }  // namespace zimrol
