@@ -266,10 +266,10 @@ void FormMainWindow::SetLabelVisible(Place place, bool visible) {
 
 void FormMainWindow::ConversionsChanged() {
   // The boxes describe themselves when asked (ValueBox::setDescriber); a
-  // listening screen reader is told to ask again.
+  // screen reader that has asked is told to ask again.
   if (!QAccessible::isActive()) return;
   for (const Place place : kPlaces) {
-    if (UnitOf(place) != logic_.selected_unit()) continue;
+    if (UnitOf(place) != logic_.selected_unit() || !box(place)->TakeDescribed()) continue;
     QAccessibleEvent changed(box(place), QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
   }

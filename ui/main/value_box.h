@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 #include "ui/main/logic/keystroke_filter.h"
 
@@ -32,7 +33,14 @@ class ValueBox : public QLineEdit {
   explicit ValueBox(QWidget* parent);
   void setKeyHandler(KeyHandler handler) { key_handler_ = std::move(handler); }
   void setDescriber(Describer describer) { describer_ = std::move(describer); }
-  QString description() const { return describer_ ? describer_() : accessibleDescription(); }
+  QString description() const {
+    described_ = true;
+    return describer_ ? describer_() : accessibleDescription();
+  }
+  // Whether the description was asked for since the last call. A screen
+  // reader keeps what it read until it hears of a change, so a change needs
+  // telling only then: typing a number costs it one event, not one a key.
+  bool TakeDescribed() { return std::exchange(described_, false); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -40,6 +48,7 @@ class ValueBox : public QLineEdit {
  private:
   KeyHandler key_handler_;
   Describer describer_;
+  mutable bool described_ = false;
 };
 
 }  // namespace zimrol
