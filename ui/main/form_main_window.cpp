@@ -300,9 +300,9 @@ void FormMainWindow::ShowPopupMenu(MenuOpening opening) {
   if (menu_ == nullptr) {
     menu_ = new QMenu(this);
     QAction* copy = menu_->addAction(FromUtf8(main_layout::kMenuCopy));
-    // The copy shortcut of the menu's unit is shown beside the item; as a
-    // shortcut it acts only in the open menu, where it copies that unit.
-    copy->setShortcutContext(Qt::WidgetShortcut);
+    // The copy shortcut of the menu's unit is shown beside the item; the
+    // window's own shortcuts do the copying. An item of a menu attached to
+    // nothing answers no shortcut, so the two never clash.
     copy->setShortcutVisibleInContextMenu(true);
     QFont bold = copy->font();
     bold.setBold(true);
