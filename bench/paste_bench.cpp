@@ -33,6 +33,8 @@ class NullView final : public FormMainView {
   void SetLabelText(Place, std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
   void SetLabelVisible(Place, bool) override {}
   void MarkStale(Place, bool) override {}
+  void ConversionsChanged() override {}
+  void Announce(std::string_view) override {}
   void ShowPopupMenu(MenuOpening) override {}
   void ShowAbout() override {}
 };

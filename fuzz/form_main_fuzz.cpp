@@ -119,6 +119,8 @@ class FuzzView final : public FormMainView {
     Check(stale[Slot(place)] != on, "a stale mark set twice");
     stale[Slot(place)] = on;
   }
+  void ConversionsChanged() override {}
+  void Announce(std::string_view) override {}
   void ShowPopupMenu(MenuOpening) override {
     switch (input->Byte() % 3) {
       case 0: form->CopyMenuValue(); copied = true; break;

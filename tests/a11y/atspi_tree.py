@@ -4,7 +4,10 @@
 """The main window as the AT-SPI registry hands it to assistive technology:
 starts the real program on a private desktop, types "1" in the radian box
 and reads the role, name and description of every visible control, and
-checks that a value label's change is told as a change of its name.
+checks that a value label's change is told as a change of its name. Then,
+listening as a screen reader does (which keeps what it hears), it selects
+"Градус": the labels and the box shown by the switch must read as showing
+and visible, and the box as described by the other units.
 
     atspi_tree.py PROGRAM [--print]
 
@@ -101,7 +104,7 @@ def main():
             ("radio button", "Градус", "", None),
             ("radio button", "Градус/мин/сек", "", None),
             ("radio button", "Град", "", None),
-            ("text", "Радианы", "", "1"),
+            ("text", "Радианы", "57.29578°, 57° 17' 45'', 63.66198 град", "1"),
             ("label", "57.29578°", "Градусы", None),
             ("label", "57°", "Градусы (целые)", None),
             ("label", "17'", "Минуты", None),
@@ -111,7 +114,70 @@ def main():
         missing = [control for control in expected if control not in controls]
         assert not missing, f"not in the tree: {missing}; the tree: {sorted(controls, key=str)}"
         assert "57.29578°" in renamed, f"no name-changed event for the degrees label; name changes: {renamed}"
-        print("tree and name-changed events as expected")
+        check_unit_switch(desktop, window, app)
+        print("tree, name-changed events and the unit switch as expected")
+
+
+def check_unit_switch(desktop, window, app):
+    """A screen reader keeps the states it read of a control, and updates
+    them by the events it hears, while its event loop runs. Here it read
+    the radian label while that was hidden; once "Градус" is selected the
+    label must be showing and visible to it, or flat review passes it over."""
+    import pyatspi
+    from gi.repository import GLib
+
+    def states(node):
+        found = node.getState()
+        return {"showing": found.contains(pyatspi.STATE_SHOWING), "visible": found.contains(pyatspi.STATE_VISIBLE)}
+
+    def controls():
+        return {control_name(c): (states(c), c.name, c.description) for c in app[0]}
+
+    seen = {}
+    failure = []
+
+    def before():
+        seen["before"] = controls()
+        # The centre of the "Градус" option button.
+        session.xdotool(desktop, "mousemove", "--window", window, "58", "40", "click", "1")
+        GLib.timeout_add(1500, after)
+        return False
+
+    def after():
+        try:
+            seen["after"] = controls()
+        except Exception as error:  # noqa: BLE001 - reported once the loop has stopped
+            failure.append(error)
+        pyatspi.Registry.stop()
+        return False
+
+    heard = lambda event: None  # noqa: E731  (what the loop hears updates what it keeps)
+    kinds = ["object:state-changed", "object:children-changed", "object:property-change"]
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(heard, kind)
+    GLib.timeout_add(300, before)
+    GLib.timeout_add(20000, lambda: pyatspi.Registry.stop())
+    pyatspi.Registry.start()
+    for kind in kinds:
+        pyatspi.Registry.deregisterEventListener(heard, kind)
+    if failure:
+        raise failure[0]
+    assert "after" in seen, f"the switch was not read: {seen}"
+    hidden = seen["before"].get(("label", "Радианы"))
+    assert hidden and hidden[0] == {"showing": False, "visible": False}, f"the radian label before: {hidden}"
+    after = seen["after"]
+    for control in [("label", "Радианы"), ("text", "Градусы"), ("label", "Грады")]:
+        shown = after.get(control)
+        assert shown and shown[0] == {"showing": True, "visible": True}, \
+            f"{control} after the switch to degrees: {shown}; all: {after}"
+    assert after[("label", "Радианы")][1] == "0.0 рад", after[("label", "Радианы")]
+    assert after[("text", "Градусы")][2] == "0.0 рад, 0° 0' 0'', 0.0 град", after[("text", "Градусы")]
+
+
+def control_name(node):
+    """A value box by its role and name, a label by its unit."""
+    role = node.getRoleName()
+    return (role, node.description if role == "label" else node.name)
 
 
 if __name__ == "__main__":

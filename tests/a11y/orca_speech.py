@@ -2,12 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """What the Orca screen reader says of the program, driven by keyboard as a
-blind user would: start, type, Tab, Where Am I, the window's title, flat
-review of a value, the out-of-range mark and the stale values beside it,
-a text read in part, the pop-up menu from the keyboard and the About
-window. Orca runs on a private desktop (Xvfb, Openbox, its own D-Bus and
-AT-SPI bus) with speech-dispatcher's dummy output; what it would speak is
-read from the "SPEECH OUTPUT" lines of its debug log.
+blind user would: start, type, Where Am I with the conversions, Enter, the
+copy shortcuts (one under a Russian layout), Tab, the window's title, flat
+review of a value, the out-of-range mark and the stale values beside it, a
+text read in part, the pop-up menu from the keyboard and a copy from it,
+flat review of a label shown by a unit switch, and the About window with
+its mail link. Orca runs on a private desktop (Xvfb, Openbox, its own D-Bus
+and AT-SPI bus) and speaks to a speech-dispatcher of its own with the dummy
+output; what it would speak is read from the "SPEECH OUTPUT" lines of its
+debug log, which Orca writes whether or not it has a speech server, so the
+test fails when it has none.
 
     orca_speech.py PROGRAM [--print]
 
@@ -17,6 +21,7 @@ start.
 
 import os
 import re
+import subprocess
 import sys
 import time
 
@@ -29,6 +34,24 @@ import session  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[\[{]")
 DUMMY_MODULE = "/usr/lib/speech-dispatcher-modules/sd_dummy"
+NO_SPEECH_SERVER = "Speech Dispatcher service failed to connect"
+
+
+def start_speech_server(desktop):
+    """speech-dispatcher with its dummy module, configured for this HOME.
+    The module opens an audio device before it speaks: libao's null driver,
+    which plays into nothing, is one that every machine has."""
+    home = desktop.env["HOME"]
+    config = os.path.join(home, ".config", "speech-dispatcher")
+    os.makedirs(config)
+    with open(os.path.join(config, "speechd.conf"), "w", encoding="utf-8") as f:
+        f.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\nAudioOutputMethod "libao"\n')
+    with open(os.path.join(home, ".libao"), "w", encoding="utf-8") as f:
+        f.write("default_driver=null\n")
+    server = desktop.spawn(["speech-dispatcher", "--run-single", "--timeout", "0"], "speech-dispatcher.log")
+    socket = os.path.join(desktop.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+    if not session.wait_for(lambda: server.poll() is not None or os.path.exists(socket), 20) or server.poll() is not None:
+        raise AssertionError("speech-dispatcher did not start: " + desktop.log("speech-dispatcher.log")[-800:])
 
 
 class Orca:
@@ -37,16 +60,17 @@ class Orca:
             raise session.Skip("Orca is not installed")
         if not os.path.exists(DUMMY_MODULE):
             raise session.Skip("speech-dispatcher's dummy module is not installed")
-        # Speech goes nowhere: the dummy module, configured for this HOME.
-        config = os.path.join(desktop.env["HOME"], ".config", "speech-dispatcher")
-        os.makedirs(config)
-        with open(os.path.join(config, "speechd.conf"), "w", encoding="utf-8") as f:
-            f.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n')
         self.log_path = os.path.join(desktop.work, "orca-debug.log")
+        start_speech_server(desktop)
         desktop.spawn(["/usr/bin/python3", os.path.join(HERE, "orca_logged.py"), self.log_path], "orca.out")
         if not session.wait_for(lambda: "About to launch Orca" in self.log(), 30):
             raise session.Skip("Orca did not start: " + desktop.log("orca.out")[-500:])
         self.read = 0
+
+    def speech_failed(self):
+        """Orca's own word that it has no speech server: it still logs what
+        it would speak, so without this check a test could pass unheard."""
+        return NO_SPEECH_SERVER in self.log()
 
     def log(self):
         try:
@@ -61,52 +85,79 @@ class Orca:
         return [m.group(1) for m in map(SPOKEN.search, new.splitlines()) if m]
 
 
+def clipboard(desktop):
+    result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=desktop.env, capture_output=True, timeout=10)
+    return result.stdout.decode("utf-8", errors="replace")
+
+
 def main():
     program = sys.argv[1]
     printing = "--print" in sys.argv[2:]
     with session.Session(window_manager=True) as desktop:
+        session.need("xclip")
         orca = Orca(desktop)
         time.sleep(2)  # Orca listens to the registry a moment after it says it launches
+        assert not orca.speech_failed(), "Orca has no speech server: " + desktop.log("speech-dispatcher.log")[-800:]
         desktop.start_program([program])
         window = session.find_window(desktop, "Зимрол")
         assert window, "the main window did not appear: " + desktop.log("program.log")
         failures = []
 
-        def step(what, keys, expected, settle=1.0, patience=8.0):
-            """Sends keys ("type:TEXT", "right-click:X,Y" or xdotool key names),
-            and checks that each expected text is within what Orca says. Orca
-            is given patience seconds to say it all, on a loaded machine, and
-            then settle seconds more, so that the next step hears only its own."""
+        def step(what, keys, expected, settle=1.0, patience=8.0, unheard=(), copied=None):
+            """Sends keys ("type:TEXT", "layout:XKB LAYOUT" or xdotool key
+            names), and checks that each expected text is within what Orca
+            says, in that order, and none of the unheard ones; and, if copied
+            is given, what the clipboard then holds. Orca is given patience
+            seconds to say it all, on a loaded machine, and then settle
+            seconds more, so that the next step hears only its own."""
             for key in keys:
                 if key.startswith("type:"):
                     session.xdotool(desktop, "type", "--delay", "60", key[5:])
-                elif key.startswith("right-click:"):
-                    x, y = key[12:].split(",")
-                    session.xdotool(desktop, "mousemove", "--window", window, x, y, "click", "3")
+                elif key.startswith("layout:"):
+                    subprocess.run(["setxkbmap", key[7:]], env=desktop.env, capture_output=True, timeout=10)
                 else:
                     session.xdotool(desktop, "key", key)
                 time.sleep(0.25)
             said = []
 
+            def in_order(whole):
+                at = 0
+                for text in expected:
+                    at = whole.find(text, at)
+                    if at < 0:
+                        return False
+                    at += len(text)
+                return True
+
             def heard_all():
                 said.extend(orca.spoken_since_last())
-                whole = " | ".join(said)
-                return all(text in whole for text in expected)
+                return in_order(" | ".join(said))
             session.wait_for(heard_all, patience, step=0.2)
             time.sleep(settle)
             said.extend(orca.spoken_since_last())
             whole = " | ".join(said)
             if printing:
                 print(f"{what}: {whole}")
-            for text in expected:
-                if text not in whole:
-                    failures.append(f"{what}: Orca did not say {text!r}; it said: {whole!r}")
+            if not in_order(whole):
+                failures.append(f"{what}: Orca did not say {expected!r} in this order; it said: {whole!r}")
+            for text in unheard:
+                if text in whole:
+                    failures.append(f"{what}: Orca said {text!r}: {whole!r}")
+            if copied is not None and clipboard(desktop) != copied:
+                failures.append(f"{what}: the clipboard holds {clipboard(desktop)!r}, not {copied!r}")
 
+        conversions = "57.29578°, 57° 17' 45'', 63.66198 град"
         step("start", [], ["Зимрол frame", "Радианы text"], patience=20)
-        step("typing", ["type:123.5"], [])
+        step("typing 1", ["type:1"], [])
+        step("Where Am I reads the conversions", ["KP_Enter"], ["Радианы text", "1", conversions])
+        step("Enter says them", ["Return"], ["notification " + conversions])
+        step("Ctrl+2 copies the degrees", ["ctrl+2"], ["Скопировано: 57.29578°"], copied="57.29578°")
+        step("Ctrl+3 under a Russian layout", ["layout:ru", "ctrl+3", "layout:us"], ["Скопировано: 57° 17' 45''"],
+             copied="57° 17' 45''")
+        step("typing", ["type:23.5"], [])
         step("Tab to the option button", ["Tab"], ["Радиан"])
         step("Shift+Tab back to the box", ["shift+Tab"], ["Радианы text", "123.5 selected"])
-        step("Where Am I", ["KP_Enter"], ["Радианы text", "123.5"])
+        step("Where Am I", ["KP_Enter"], ["Радианы text", "123.5", "7076.029°"])
         step("the window's title", ["Insert+KP_Enter"], ["Зимрол"])
         step("flat review on", ["KP_Subtract"], ["Entering flat review"])
         step("flat review, the degrees row", ["KP_Page_Up"], ["Градус 7076.029°"])
@@ -117,16 +168,31 @@ def main():
         step("flat review off again", ["KP_Subtract"], ["Leaving flat review"])
         step("back in range", ["ctrl+a", "type:1"], [])
         step("a text read in part", ["type:.2.3"], ["Прочитано: 1.2"])
-        step("read whole again", ["BackSpace", "BackSpace"], [])
-        # The menu key of the unit's option button opens its menu.
+        step("read whole again", ["BackSpace"] * 4, [])
+        # The menu key of the unit's option button opens its menu; the
+        # first menu of the run copies, since after a menu closed by Escape
+        # Orca finds the focus again by itself.
         step("Tab to the option button again", ["Tab"], ["Радиан"])
+        step("a copy from the menu, the focus told again", ["Menu", "Return"], ["Радиан", "Скопировано: 1.0 рад"],
+             copied="1.0 рад")
+        step("Where Am I after the menu", ["KP_Enter"], ["Радиан"], unheard=["Зимрол frame"])
         step("the pop-up menu from the keyboard", ["Menu", "Down"], ["Копировать"])
         step("the menu closed", ["Escape"], ["Радиан"])
+        step("Ctrl+4 from the option button", ["ctrl+4"], ["Скопировано: 63.66198 град"], copied="63.66198 град")
+        step("the next unit", ["Down"], ["Градусы text"])
+        step("typing 90", ["type:90"], [])
+        step("flat review of the radian line after the switch", ["KP_Subtract", "KP_Home"],
+             ["Entering flat review", "Радиан 1.570796 рад"])
+        step("flat review off again", ["KP_Subtract"], ["Leaving flat review"])
+        step("Tab to the selected option button", ["Tab"], ["Градус"])
         step("the About window", ["shift+F10", "Up", "Return"],
              ["О программе Зимрол dialog", "Зимрол. Zimrol.exe  Версия 1.1.1", "E-mail: zimrol@example.org",
               "Доступная физическая память:", "Значок программы"])
-        step("the About closed", ["Escape"], ["Зимрол frame", "Радиан"])
+        step("Tab to OK", ["Tab"], ["ОК push button"])
+        step("Tab to the mail link", ["Tab"], ["zimrol@example.org link"])
+        step("the About closed", ["Escape"], ["Зимрол frame", "Градус"])
 
+        assert not orca.speech_failed(), "Orca lost its speech server"
         assert not failures, "\n".join(failures)
         if not printing:
             print("Orca said what was expected")

@@ -249,13 +249,23 @@ class FormAboutTest : public QObject {
     QVERIFY(inside.contains(QRect(inside.topLeft(), ok->fontMetrics().size(Qt::TextSingleLine, ok->text()))));
   }
 
+  // Tab goes round the picture, the button and the mail link; Shift+Tab the
+  // other way. The link's stop is ours: the design kept it out.
   void focusStartsOnThePictureAndFollowsTheDesignedOrder() {
     Show(ThisRelease());
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture1"));
+    QStringList forwards;
+    QStringList backwards;
+    for (int i = 0; i < 3; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      forwards.append(QApplication::focusWidget()->objectName());
+    }
+    for (int i = 0; i < 3; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      backwards.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(forwards, QStringList({"Command1", "LabelMailTo", "Picture1"}));
+    QCOMPARE(backwards, QStringList({"LabelMailTo", "Command1", "Picture1"}));
 
     // The whole chain, labels included, in the designed order.
     const QStringList order = {"Label1", "Label3", "Picture1", "Label4", "Command1", "Label2", "LabelMailTo", "LabelMemory"};
@@ -266,6 +276,55 @@ class FormAboutTest : public QObject {
       widget = widget->nextInFocusChain();
     } while (chain.size() < order.size() && widget != Child(about.get(), "Label1"));
     QCOMPARE(chain, order);
+  }
+
+  // The labels that take the focus draw a mark while they have it, as the
+  // button does: the same label looks different with and without it.
+  void focusedLabelsShowAMark_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the picture") << QStringLiteral("Picture1");
+    QTest::newRow("the mail link") << QStringLiteral("LabelMailTo");
+  }
+  void focusedLabelsShowAMark() {
+    QFETCH(QString, name);
+    Show(ThisRelease());
+    QLabel* label = Child(about.get(), name.toLatin1().constData());
+    label->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), label);
+    const QImage focused = label->grab().toImage();
+    Ok(about.get())->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), Ok(about.get()));
+    const QImage unfocused = label->grab().toImage();
+    QCOMPARE(focused.size(), unfocused.size());
+    QVERIFY(focused != unfocused);
+  }
+
+  // On the focused link, Enter and Space open the mail as a left press
+  // does, and the window stays; Esc still closes it.
+  void keysOnTheFocusedLink_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+  }
+  void keysOnTheFocusedLink() {
+    QFETCH(int, key);
+    QFETCH(int, held);
+    QFETCH(bool, opens);
+    Show(ThisRelease());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QLabel* link = Child(about.get(), "LabelMailTo");
+    QCOMPARE(QApplication::focusWidget(), link);
+    QTest::keyClick(link, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(held));
+    QStringList urls;
+    for (const QUrl& url : catcher.urls) urls.append(url.toString());
+    QCOMPARE(urls, opens ? QStringList{QStringLiteral("mailto:zimrol@example.org")} : QStringList{});
+    QCOMPARE(about->isVisible(), opens);
+    if (opens) QCOMPARE(QApplication::focusWidget(), link);
   }
 
   void enterAndEscCloseWhereverTheFocusIs_data() {

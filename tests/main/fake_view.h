@@ -46,6 +46,8 @@ class FakeView final : public FormMainView {
   void SetLabelText(Place place, std::string_view text) override { labels[Slot(place)] = std::string(text); }
   void SetLabelVisible(Place place, bool visible) override { label_visible[Slot(place)] = visible; }
   void MarkStale(Place place, bool marked) override { stale[Slot(place)] = marked; }
+  void ConversionsChanged() override { ++conversions_changed; }
+  void Announce(std::string_view message) override { announcements.emplace_back(message); }
   void ShowPopupMenu(MenuOpening opening) override {
     ++popups;
     last_opening = opening;
@@ -76,6 +78,8 @@ class FakeView final : public FormMainView {
   int popups = 0;
   MenuOpening last_opening = MenuOpening::AtPointer;
   int abouts = 0;
+  int conversions_changed = 0;
+  std::vector<std::string> announcements;
   std::function<void()> on_popup;  // the menu's choice, if any
   std::function<void()> on_about;  // what happens while the About window is open
 };

@@ -4,8 +4,9 @@
 
 // The main window as a keyboard user and a copying user meet it, through
 // real events: where Tab and the arrows go, what a press leaves alone, the
-// keys that never type, the menu from the keyboard, and the texts that the
-// labels show and the boxes take after overflows, long pastes and undo.
+// keys that never type, the menu from the keyboard, the copy shortcuts, and
+// the texts that the labels show and the boxes take after overflows, long
+// pastes and undo.
 
 #include <QApplication>
 #include <QClipboard>
@@ -188,6 +189,72 @@ class KeyboardAndCopyTest : public QObject {
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1.0 рад"));
   }
 
+  // Ctrl+1 to Ctrl+4 copy the units in the option buttons' order, from a
+  // box and from the selected option button, in every unit: the text that
+  // the unit's "Копировать" copies, which a shown label shows. The digits
+  // of the keypad count as the same keys.
+  void copyShortcutsCopyEveryUnitFromAnywhere_data() {
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("from_button");
+    const char* typed[] = {"1", "-12.5", "10", "100"};
+    for (int unit = zimrol::Radian; unit <= zimrol::Grad; ++unit) {
+      for (const bool from_button : {false, true}) {
+        QTest::addRow("unit %d, from the %s", unit, from_button ? "option button" : "box")
+            << unit << QString::fromLatin1(typed[unit]) << from_button;
+      }
+    }
+  }
+  void copyShortcutsCopyEveryUnitFromAnywhere() {
+    QFETCH(int, unit);
+    QFETCH(QString, typed);
+    QFETCH(bool, from_button);
+    const auto selected = static_cast<UnitIndex>(unit);
+    QRadioButton* button = window->option(selected);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));  // on its circle
+    QTest::keyClicks(window->box(zimrol::PlaceOf(selected)), typed);
+    if (selected == zimrol::DegMinSec) QTest::keyClicks(window->box(Place::Seconds), "36");
+    QWidget* focused = from_button ? TabToAnOptionButton(false) : window->focusWidget();
+    QVERIFY(focused != nullptr);
+    QCOMPARE(focused->objectName(), from_button ? window->option(selected)->objectName()
+                                                : window->box(zimrol::PlaceOf(selected))->objectName());
+    const QString text_before = window->box(zimrol::PlaceOf(selected))->text();
+    const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
+    for (UnitIndex copied = zimrol::Radian; copied <= zimrol::Grad; ++copied) {
+      for (const Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::KeypadModifier}) {
+        QApplication::clipboard()->clear();
+        QTest::keyClick(focused, digits[copied], held);
+        const QString shortcut_copy = QApplication::clipboard()->text();
+        QVERIFY2(!shortcut_copy.isEmpty(), qPrintable(QStringLiteral("Ctrl+%1 copied nothing").arg(copied + 1)));
+        QCOMPARE(shortcut_copy, MenuCopy(copied));
+        if (copied != selected) QCOMPARE(shortcut_copy, ShownCopy(copied));
+      }
+      QVERIFY(HasFocus(focused));
+      QCOMPARE(window->box(zimrol::PlaceOf(selected))->text(), text_before);
+    }
+  }
+
+  // The menu shows its unit's shortcut beside "Копировать", whose text
+  // stays as it is.
+  void theMenuShowsItsUnitsShortcut() {
+    for (UnitIndex unit = zimrol::Radian; unit <= zimrol::Grad; ++unit) {
+      QString text;
+      QKeySequence shown;
+      bool visible = false;
+      MenuHandler menus([&](QMenu* menu) {
+        text = menu->defaultAction()->text();
+        shown = menu->defaultAction()->shortcut();
+        visible = menu->defaultAction()->isShortcutVisibleInContextMenu();
+        menu->close();
+      });
+      QTest::mousePress(window->option(unit), Qt::RightButton);
+      QCOMPARE(menus.opened, 1);
+      QCOMPARE(text, QStringLiteral("Копировать"));
+      QCOMPARE(shown, QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + unit)));
+      QVERIFY(visible);
+    }
+  }
+
   // 2e37 rad is held but its degrees are not. The degrees label, hidden
   // while degrees are typed, comes back with the value that degrees copy.
   void aLabelShownAfterAnOverflowCopiesWhatItShows() {
@@ -289,6 +356,29 @@ class KeyboardAndCopyTest : public QObject {
       if (qobject_cast<QRadioButton*>(window->focusWidget()) != nullptr) return window->focusWidget();
     }
     return nullptr;
+  }
+
+  // What a unit's "Копировать" copies, chosen with the mouse.
+  QString MenuCopy(UnitIndex unit) {
+    QApplication::clipboard()->clear();
+    MenuHandler menus(ChooseCopy);
+    QTest::mousePress(window->option(unit), Qt::RightButton);
+    return menus.opened == 1 ? QApplication::clipboard()->text() : QStringLiteral("(no menu)");
+  }
+
+  // The copy text of a unit as its shown labels give it.
+  QString ShownCopy(UnitIndex unit) const {
+    switch (unit) {
+      case zimrol::Radian: {
+        const QString shown = window->label(Place::Radians)->text();
+        return shown.endsWith(QStringLiteral(" рад")) ? shown : shown + QStringLiteral(" рад");
+      }
+      case zimrol::Degree: return window->label(Place::Degrees)->text();
+      case zimrol::DegMinSec:
+        return window->label(Place::WholeDegrees)->text() + QLatin1Char(' ') + window->label(Place::Minutes)->text() +
+               QLatin1Char(' ') + window->label(Place::Seconds)->text();
+      default: return window->label(Place::Grads)->text();
+    }
   }
 
   // Replaces a box's text through the clipboard and Ctrl+V.

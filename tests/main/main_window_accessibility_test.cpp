@@ -5,7 +5,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -15,11 +17,13 @@
 #include "ui/legible_colour.h"
 #include "ui/main/form_main_window.h"
 #include "ui/main/out_of_range_notice.h"
+#include "ui/main/spoken_notice.h"
 #include "ui/main/value_box.h"
 #include "ui/main/value_label.h"
 
 using zimrol::FormMainWindow;
 using zimrol::OutOfRangeNotice;
+using zimrol::SpokenNotice;
 using zimrol::Place;
 using zimrol::ValueBox;
 
@@ -81,6 +85,73 @@ class MainWindowAccessibilityTest : public QObject {
     QCOMPARE(degrees->text(QAccessible::Description), QStringLiteral("Градусы"));
   }
 
+  // Where Am I reads a box's description: the other units as shown, in
+  // the option buttons' order. A hidden box has none.
+  void eachShownBoxIsDescribedByTheOtherUnits() {
+    QTest::keyClicks(window->box(Place::Radians), "1");
+    QCOMPARE(Description(Place::Radians), QStringLiteral("57.29578°, 57° 17' 45'', 63.66198 град"));
+    QCOMPARE(Description(Place::Degrees), QString());
+    QRadioButton* dms = window->option(zimrol::DegMinSec);
+    QTest::mouseClick(dms, Qt::LeftButton, {}, QPoint(4, dms->height() / 2));
+    QTest::keyClicks(window->box(Place::WholeDegrees), "1");
+    for (const Place place : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
+      QCOMPARE(Description(place), QStringLiteral("0.01745329, 1.0°, 1.111111 град"));
+    }
+    QCOMPARE(Description(Place::Radians), QString());
+  }
+
+  // A copy and Enter are told as notifications that nothing on screen
+  // shows; the focus and the box stay as they were.
+  void copiesAndEnterAreAnnounced_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Ctrl+2") << int(Qt::Key_2) << int(Qt::ControlModifier) << QStringLiteral("Скопировано: 57.29578°");
+    QTest::newRow("Ctrl+4") << int(Qt::Key_4) << int(Qt::ControlModifier) << QStringLiteral("Скопировано: 63.66198 град");
+    QTest::newRow("Ctrl+1, the unit typed") << int(Qt::Key_1) << int(Qt::ControlModifier)
+                                          << QStringLiteral("Скопировано: 1.0 рад");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier)
+                            << QStringLiteral("57.29578°, 57° 17' 45'', 63.66198 град");
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
+                                  << QStringLiteral("57.29578°, 57° 17' 45'', 63.66198 град");
+  }
+  void copiesAndEnterAreAnnounced() {
+    QFETCH(int, key);
+    QFETCH(int, held);
+    QFETCH(QString, said);
+    ValueBox* box = window->box(Place::Radians);
+    QTest::keyClicks(box, "1");
+    QTest::keyClick(box, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(held));
+    const QList<SpokenNotice*> shown = ShownNotices();
+    QCOMPARE(shown.size(), 1);
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(shown.front());
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), said);
+    QVERIFY(shown.front()->geometry().isEmpty());
+    QVERIFY(zimrol::testing::HasFocus(box));
+    QCOMPARE(box->text(), QStringLiteral("1"));
+  }
+
+  // A copy chosen in the menu is told once the menu has closed, after the
+  // focus, which a screen reader hears of again then: what comes next cuts
+  // short what it is saying.
+  void aMenuCopyIsAnnouncedOnceTheMenuHasClosed() {
+    QTest::keyClicks(window->box(Place::Radians), "1");
+    bool said_in_the_menu = true;
+    QTimer::singleShot(0, this, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      menu->defaultAction()->trigger();
+      said_in_the_menu = !ShownNotices().isEmpty();
+      menu->close();
+    });
+    QTest::mousePress(window->option(zimrol::Grad), Qt::RightButton);
+    QVERIFY(!said_in_the_menu);
+    const QList<SpokenNotice*> shown = ShownNotices();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.front()->accessibleName(), QStringLiteral("Скопировано: 63.66198 град"));
+  }
+
   // The mark is heard as it appears in the box being typed in, and it
   // stays in the box's name while it lasts.
   // The red of the mark is read on the box's own base, light or dark.
@@ -121,6 +192,17 @@ class MainWindowAccessibilityTest : public QObject {
   }
 
  private:
+  QString Description(Place place) const {
+    return QAccessible::queryAccessibleInterface(window->box(place))->text(QAccessible::Description);
+  }
+
+  QList<SpokenNotice*> ShownNotices() const {
+    QList<SpokenNotice*> shown;
+    for (SpokenNotice* notice : window->findChildren<SpokenNotice*>())
+      if (notice->isVisible()) shown.append(notice);
+    return shown;
+  }
+
   zimrol::SystemClipboard clipboard;
   std::unique_ptr<FormMainWindow> window;
 };

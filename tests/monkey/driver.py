@@ -287,6 +287,9 @@ class Driver:
     def _check_copy(self, event):
         pass  # the runner copies and compares here
 
+    def _check_shortcut_copy(self, event):
+        pass  # likewise
+
     def _restart(self, event):
         pass  # the runner starts the program afresh here
 

@@ -8,6 +8,9 @@ coordinates; the driver finds the coordinates when it sends the event, so a
 list replays on any screen and under any window decoration.
 
 A "check" ends a burst: there the window is read and its promises checked.
+A "check_copy" copies a unit through its menu, a "check_shortcut_copy" by
+its shortcut (Ctrl and the unit's digit, under either layout), and both
+compare the clipboard with the unit's labels.
 A "restart" ends an episode: the program is closed and started afresh, which
 bounds how much one run's pastes can explain."""
 
@@ -137,5 +140,7 @@ def generate(seed):
             if rng.random() < 0.3:
                 yield {"t": "check_copy", "unit": rng.randrange(4), "via": rng.choice(["label", "option"]),
                        "fy": round(rng.random(), 3)}
+            if rng.random() < 0.3:
+                yield {"t": "check_shortcut_copy", "unit": rng.randrange(4), "layout": rng.choice(LAYOUTS)}
             yield {"t": "check"}
         yield {"t": "restart"}

@@ -16,11 +16,16 @@ from dataclasses import dataclass, field
 
 import invariants as inv
 from driver import Driver, Skipped
+from keyboard import KEYS
 from session import Program
 from window import NoAnswer, Reader
 from xwindows import Screen
 
+# The keys of the copy shortcuts' digits, by unit, by their place in KEYS.
+DIGIT_KEYS = [next(i for i, (name, _, _) in enumerate(KEYS) if name == digit) for digit in "1234"]
+BEFORE_SHORTCUT = "(not copied)"
 MENU_LATE = 0.15  # seconds within which a menu opened by earlier input still appears
+MENU_OPENING = 0.5  # seconds a menu that a right click asked for is given to appear
 CONFIRM_AFTER = 0.5  # a failing check is read again after this, to rule out a window caught mid-change
 
 
@@ -236,7 +241,7 @@ class Runner:
         for attempt in range(3):  # again, in case the press came while a menu was still closing
             driver.click(*rect.point(0.5, 0.5), 3)
             driver.settle()
-            menu = driver.popup(wait=0.5)
+            menu = driver.popup(wait=MENU_OPENING)
             if menu is not None:
                 break
             self.log.write(json.dumps({"note": f"attempt {attempt + 1}: no menu"}) + "\n")
@@ -259,6 +264,45 @@ class Runner:
             time.sleep(CONFIRM_AFTER)
             failures = inv.check_label_copies(self.reader.snapshot(), unit, copied)
         return self.fail("label-copies", failures, at)
+
+    def check_shortcut_copy(self, event, at):
+        """Copies a unit by its shortcut, Ctrl and the unit's digit, wherever
+        the focus is, under the event's layout, and compares the clipboard
+        with the unit's labels. The clipboard is given another text first,
+        so that a shortcut that copies nothing is seen."""
+        unit = event["unit"]
+        driver = self.driver
+        driver.release_all()
+        driver.settle()
+        # A menu that earlier input may still open takes the keys: it is
+        # waited for as long as a copy through the menu waits for its own.
+        late = MENU_OPENING if driver.menu_maybe_open else MENU_LATE
+        if driver.popup(wait=late) is not None or driver.about_open():
+            raise Skipped("a menu or the About window is open")
+        shot = self.reader.snapshot()
+        if shot.input_unit() == unit or not all(shot.labels[i].showing for i in inv.LABEL_OF_UNIT[unit]):
+            raise Skipped("the unit is the input unit")
+        if not shot.main_active:
+            raise Skipped("the main window is not active: the keys go elsewhere")
+        driver.keyboard.set_layout(event["layout"])
+
+        def copy():
+            driver.put_on_selection("clipboard", BEFORE_SHORTCUT)
+            driver.tap(driver.keyboard.keycodes[DIGIT_KEYS[unit]], ["Control"])
+            driver.settle()
+            copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.desktop.env,
+                                    capture_output=True, timeout=5).stdout.decode("utf-8", errors="replace")
+            driver.last_texts["clipboard"] = copied
+            self.outcome.copies += 1
+            return inv.check_label_copies(self.reader.snapshot(), unit, copied)
+
+        failures = copy()
+        if failures:
+            # A paste by the middle button lands when the selection's owner
+            # has answered, maybe after the copy: the copy is made again.
+            time.sleep(CONFIRM_AFTER)
+            failures = copy()
+        return self.fail("label-copies", [f"Ctrl+{unit + 1} ({event['layout']}): {m}" for m in failures], at)
 
     # The list.
 
@@ -285,6 +329,8 @@ class Runner:
                     keep_going = self.check(at)
                 elif kind == "check_copy":
                     keep_going = self.check_copy(event, at)
+                elif kind == "check_shortcut_copy":
+                    keep_going = self.check_shortcut_copy(event, at)
                 elif kind == "restart":
                     keep_going = self.end_program(at)
                     if keep_going:

@@ -32,6 +32,13 @@ class NoAnswer(Exception):
     """The program did not answer over AT-SPI."""
 
 
+READ_TRIES = 3
+
+
+class ControlGone(Exception):
+    """A control was replaced while the window was read."""
+
+
 def gone(failure):
     """Whether an AT-SPI call failed because its object no longer exists: a
     window closed between the listing of the program's windows and the
@@ -129,8 +136,10 @@ class Reader:
     def __init__(self, pid, wait_seconds=30.0):
         self.pid = pid
         self.app = self._find_application(wait_seconds)
-        # The controls are made once, when the window is: their objects
-        # stay, while what they hold is asked for at every read.
+        # The controls are made once, when the window is, but a box or label
+        # that is shown comes back as a fresh accessible object (so that a
+        # screen reader reads its states anew): they are found again at
+        # every read.
         self.main = self._main()
         self.options, self.boxes, self.labels = self._parts(self.main)
         self.labels_offer_text = ["Text" in label.get_interfaces() for label in self.labels]
@@ -200,6 +209,20 @@ class Reader:
         return _extents(main), [_extents(o) for o in options], spots
 
     def snapshot(self):
+        """What the program shows now. A box or label shown while it is read
+        is a fresh object, and the one listed a moment before is gone: the
+        window is read again."""
+        for _ in range(READ_TRIES - 1):
+            try:
+                return self._read()
+            except ControlGone:
+                time.sleep(0.05)
+        try:
+            return self._read()
+        except ControlGone as failure:
+            raise NoAnswer(str(failure)) from failure
+
+    def _read(self):
         start = time.monotonic()
         try:
             self.app.clear_cache()
@@ -224,6 +247,7 @@ class Reader:
                 return shot
             shot.main_found = True
             shot.main_active = _states(self.main).contains(Atspi.StateType.ACTIVE)
+            self.options, self.boxes, self.labels = self._parts(self.main)
             for option in self.options:
                 states = _states(option)
                 shot.options.append(Option(option.get_name(), states.contains(Atspi.StateType.CHECKED),
@@ -243,6 +267,8 @@ class Reader:
                 shot.labels.append(LabelState(name, shown, showing, stale))
             return shot
         except gi.repository.GLib.Error as failure:
+            if gone(failure):
+                raise ControlGone(str(failure)) from failure
             raise NoAnswer(str(failure)) from failure
 
     def dialog_parts(self):

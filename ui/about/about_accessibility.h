@@ -10,10 +10,9 @@ class QWidget;
 namespace zimrol {
 
 // The mail address is a link whose press action opens it as a left press
-// would, without taking the focus (the link is kept out of the Tab order).
-// A label is such a link once MarkAsMailLink has been called on it; the
-// About window handles its press. The About window installs this as it is
-// made.
+// would, wherever the focus is. A label is such a link once MarkAsMailLink
+// has been called on it; the About window handles its press. The About
+// window installs this as it is made.
 void InstallAboutAccessibility();
 void MarkAsMailLink(QLabel& label);
 

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
@@ -19,6 +20,7 @@
 #include "platform/utf8.h"
 #include "ui/about/about_accessibility.h"
 #include "ui/about/about_layout.h"
+#include "ui/about/focus_marked_label.h"
 #include "ui/about/hidden_modal_closer.h"
 #include "ui/design.h"
 #include "ui/legible_colour.h"
@@ -42,8 +44,9 @@ QLabel* BoxedLabel(const char* name, Rect twips, QWidget* parent) {
 }
 
 // A label that takes the size of its text, keeping its top-left corner.
-QLabel* SizedLabel(const char* name, Rect twips, QWidget* parent) {
-  auto* label = new QLabel(parent);
+template <typename Label = QLabel>
+Label* SizedLabel(const char* name, Rect twips, QWidget* parent) {
+  auto* label = new Label(parent);
   label->setObjectName(QLatin1String(name));
   label->setTextFormat(Qt::PlainText);
   label->move(PixelRect(twips).topLeft());
@@ -109,8 +112,7 @@ void FormAbout::BuildControls() {
 
   copyright_ = BoxedLabel("Label3", layout::kLabel3, this);
 
-  picture_ = SizedLabel("Picture1", layout::kPicture1, this);
-  picture_->setFocusPolicy(Qt::StrongFocus);
+  picture_ = SizedLabel<FocusMarkedLabel>("Picture1", layout::kPicture1, this);
   picture_->setAccessibleName(FromUtf8(layout::kPictureName));
 
   version_ = BoxedLabel("Label4", layout::kLabel4, this);
@@ -123,7 +125,8 @@ void FormAbout::BuildControls() {
 
   BoxedLabel("Label2", layout::kLabel2, this)->setText(FromUtf8(layout::kMailLabel));
 
-  mail_address_ = SizedLabel("LabelMailTo", layout::kLabelMailTo, this);
+  // The link takes the focus after the button, as the chain has it.
+  mail_address_ = SizedLabel<FocusMarkedLabel>("LabelMailTo", layout::kLabelMailTo, this);
   MarkAsMailLink(*mail_address_);  // before any change tells a screen reader of it
   QPalette link = mail_address_->palette();
   link.setColor(QPalette::WindowText, MailLinkColour(link));
@@ -174,11 +177,25 @@ void FormAbout::showEvent(QShowEvent* event) {
 }
 
 bool FormAbout::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != mail_address_ || event->type() != QEvent::MouseButtonPress) return QDialog::eventFilter(watched, event);
-  // The link answers the press of the left button, not its release; the
-  // other buttons do nothing.
-  if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) mail_.Open(mail_address_->text().toStdString());
-  return true;
+  if (watched != mail_address_) return QDialog::eventFilter(watched, event);
+  if (event->type() == QEvent::MouseButtonPress) {
+    // The link answers the press of the left button, not its release; the
+    // other buttons do nothing.
+    if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) OpenMail();
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    // Enter and Space on the focused link do what the left press does,
+    // and Enter there opens the mail rather than pressing OK.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool acts = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+    if (!acts || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    OpenMail();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
+
+void FormAbout::OpenMail() { mail_.Open(mail_address_->text().toStdString()); }
 
 }  // namespace zimrol

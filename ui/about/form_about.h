@@ -20,7 +20,8 @@ class PhysicalMemory;
 // Load: it asks for the memory figure and builds every text then, so each
 // opening shows a fresh figure and nothing outlives the object. The window
 // stays above other windows, keeps the whole application waiting while it is
-// open, and closes on OK, Enter or Esc.
+// open, and closes on OK, Enter or Esc; Enter or Space on the focused mail
+// link opens the mail instead, as a left press on it does.
 class FormAbout : public QDialog {
   Q_OBJECT
 
@@ -38,6 +39,8 @@ class FormAbout : public QDialog {
   void BuildControls();
   void CentreOn(const QWidget& owner);
   void Load(const QWidget* owner, const AboutFacts& facts, PhysicalMemory& memory);
+  // Hands the address to the desktop's mail program.
+  void OpenMail();
 
   MailLink& mail_;
   QLabel* picture_ = nullptr;

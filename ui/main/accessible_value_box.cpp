@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "ui/main/value_box.h"
+
 namespace zimrol {
 
 AccessibleValueBox::AccessibleValueBox(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
@@ -22,7 +24,10 @@ QString AccessibleValueBox::text(QAccessible::Text t) const {
       const QString mark = box()->toolTip();
       return mark.isEmpty() ? name : name + QStringLiteral(", ") + mark;
     }
-    case QAccessible::Description: return box()->accessibleDescription();  // the mark is in the name
+    case QAccessible::Description: {  // the mark is in the name
+      const auto* value_box = qobject_cast<const ValueBox*>(box());
+      return value_box != nullptr ? value_box->description() : box()->accessibleDescription();
+    }
     default: return QAccessibleWidget::text(t);
   }
 }

@@ -17,7 +17,8 @@ namespace zimrol {
 // has a tooltip (its out-of-range mark), the mark follows its name, so that
 // a name-changed event carries it to the screen reader, which reads the
 // event's text for the focused box; a description-changed event carries no
-// text, only the object.
+// text, only the object. A ValueBox is described by what its describer
+// gives, built only when a screen reader asks.
 class AccessibleValueBox : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {

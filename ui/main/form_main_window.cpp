@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -24,11 +25,14 @@
 #include "ui/legible_colour.h"
 #include "ui/main/centred_frame.h"
 #include "ui/main/left_button_menu.h"
+#include "ui/main/logic/copy_shortcuts.h"
 #include "ui/main/main_layout.h"
 #include "ui/main/main_window_accessibility.h"
 #include "ui/main/option_ring_style.h"
 #include "ui/main/out_of_range_notice.h"
 #include "ui/main/partly_read_frame.h"
+#include "ui/main/shown_afresh.h"
+#include "ui/main/spoken_notice.h"
 #include "ui/main/stale_label.h"
 #include "ui/main/value_box.h"
 #include "ui/main/value_label.h"
@@ -72,6 +76,7 @@ FormMainWindow::FormMainWindow(Clipboard& clipboard, std::string_view decimal_se
   setFont(DesignFont(kFontPointSize));
   BuildControls();
   SetTabOrder();
+  AddCopyShortcuts();
 }
 
 FormMainWindow::~FormMainWindow() = default;
@@ -105,6 +110,10 @@ void FormMainWindow::BuildControls() {
     box->setGeometry(rect);
     box->setAccessibleName(name);
     box->setKeyHandler([this, place](KeyAscii& code) { logic_.KeyTyped(place, code); });
+    // Only the shown row's boxes: the others' conversions would be stale.
+    box->setDescriber([this, place] {
+      return UnitOf(place) == logic_.selected_unit() ? FromUtf8(logic_.Conversions()) : QString();
+    });
     connect(box, &QLineEdit::textChanged, this,
             [this, place](const QString& text) { logic_.TextEdited(place, text.toStdString()); });
     box->setVisible(place == Place::Radians);
@@ -131,6 +140,15 @@ void FormMainWindow::SetTabOrder() {
     QWidget* next = stop.kind == main_layout::TabStop::Kind::Box ? static_cast<QWidget*>(boxes_[index]) : options_[index];
     if (previous != nullptr) setTabOrder(previous, next);
     previous = next;
+  }
+}
+
+void FormMainWindow::AddCopyShortcuts() {
+  // Whichever control has the focus: the boxes take no Ctrl+digit.
+  for (UnitIndex unit = Radian; unit <= Grad; ++unit) {
+    const QKeySequence keys(FromUtf8(kCopyShortcuts[static_cast<std::size_t>(unit)]), QKeySequence::PortableText);
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, [this, unit] { logic_.CopyByShortcut(unit); });
   }
 }
 
@@ -205,7 +223,13 @@ void FormMainWindow::PutSignInFront(Place place) {
   edit->setCursorPosition(caret + 1);
 }
 
-void FormMainWindow::SetBoxVisible(Place place, bool visible) { box(place)->setVisible(visible); }
+void FormMainWindow::SetBoxVisible(Place place, bool visible) {
+  if (visible) {
+    ShowAfresh(*box(place));
+  } else {
+    box(place)->setVisible(false);
+  }
+}
 
 void FormMainWindow::FocusBox(Place place) { box(place)->setFocus(Qt::OtherFocusReason); }
 
@@ -264,7 +288,45 @@ void FormMainWindow::SetLabelText(Place place, std::string_view text) {
   label(place)->SetValue(FromUtf8(text));
 }
 
-void FormMainWindow::SetLabelVisible(Place place, bool visible) { label(place)->setVisible(visible); }
+void FormMainWindow::SetLabelVisible(Place place, bool visible) {
+  if (visible) {
+    ShowAfresh(*label(place));
+  } else {
+    label(place)->setVisible(false);
+  }
+}
+
+void FormMainWindow::ConversionsChanged() {
+  // The boxes describe themselves when asked (ValueBox::setDescriber); a
+  // screen reader that has asked is told to ask again.
+  if (!QAccessible::isActive()) return;
+  for (const Place place : kPlaces) {
+    if (UnitOf(place) != logic_.selected_unit() || !box(place)->TakeDescribed()) continue;
+    QAccessibleEvent changed(box(place), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
+}
+
+void FormMainWindow::Announce(std::string_view message) {
+  // A screen reader cuts short what it is saying for what comes next: a
+  // copy from the menu is confirmed after the focus has been told again.
+  held_announcement_ = FromUtf8(message);
+  if (!menu_open_) SayHeldAnnouncement();
+}
+
+void FormMainWindow::SayHeldAnnouncement() {
+  if (held_announcement_.isEmpty()) return;
+  if (announcer_ == nullptr) announcer_ = new SpokenNotice(this);
+  announcer_->Announce(held_announcement_);
+  held_announcement_.clear();
+}
+
+void FormMainWindow::AnnounceFocus() {
+  QWidget* focused = focusWidget();
+  if (focused == nullptr || !QAccessible::isActive()) return;
+  QAccessibleEvent focus(focused, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
+}
 
 void FormMainWindow::MarkStale(Place place, bool stale) {
   ShowStale(*label(place), stale, FromUtf8(main_layout::kPlaces[Slot(place)].name));
@@ -274,6 +336,10 @@ void FormMainWindow::ShowPopupMenu(MenuOpening opening) {
   if (menu_ == nullptr) {
     menu_ = new LeftButtonMenu(this);
     QAction* copy = menu_->addAction(FromUtf8(main_layout::kMenuCopy));
+    // The copy shortcut of the menu's unit is shown beside the item; the
+    // window's own shortcuts do the copying. An item of a menu attached to
+    // nothing answers no shortcut, so the two never clash.
+    copy->setShortcutVisibleInContextMenu(true);
     QFont bold = copy->font();
     bold.setBold(true);
     copy->setFont(bold);
@@ -283,15 +349,23 @@ void FormMainWindow::ShowPopupMenu(MenuOpening opening) {
     connect(copy, &QAction::triggered, this, [this] { logic_.CopyMenuValue(); });
     connect(about, &QAction::triggered, this, [this] { logic_.OpenAbout(); });
   }
+  const auto unit = static_cast<std::size_t>(logic_.menu_unit());
+  menu_->defaultAction()->setShortcut(QKeySequence(FromUtf8(kCopyShortcuts[unit]), QKeySequence::PortableText));
+  menu_open_ = true;
   if (opening == MenuOpening::AtPointer) {
     menu_->exec(QCursor::pos());
-    return;
+  } else {
+    // From the keyboard: below the button, its first item active once
+    // shown, so that Enter copies at once and the arrows move from there.
+    const QRadioButton* button = option(logic_.menu_unit());
+    QTimer::singleShot(0, menu_, [menu = menu_] { menu->setActiveAction(menu->defaultAction()); });
+    menu_->exec(button->mapToGlobal(QPoint(0, button->height())));
   }
-  // From the keyboard: below the button, its first item active once shown,
-  // so that Enter copies at once and the arrows move from there.
-  const QRadioButton* button = option(logic_.menu_unit());
-  QTimer::singleShot(0, menu_, [menu = menu_] { menu->setActiveAction(menu->defaultAction()); });
-  menu_->exec(button->mapToGlobal(QPoint(0, button->height())));
+  menu_open_ = false;
+  // The focus never left its control, so Qt says nothing of it as the menu
+  // closes; a screen reader heard last of the menu and the window.
+  AnnounceFocus();
+  SayHeldAnnouncement();
 }
 
 void FormMainWindow::ShowAbout() {

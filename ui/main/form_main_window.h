@@ -24,6 +24,7 @@ namespace zimrol {
 class CentredFrame;
 class Clipboard;
 class OutOfRangeNotice;
+class SpokenNotice;
 class ValueBox;
 class ValueLabel;
 
@@ -58,6 +59,10 @@ class FormMainWindow : public QWidget, private FormMainView {
  private:
   void BuildControls();
   void SetTabOrder();
+  void AddCopyShortcuts();
+  // Tells a screen reader again where the focus is.
+  void AnnounceFocus();
+  void SayHeldAnnouncement();
   // A key on a unit's option button: the context-menu keys and the arrows.
   bool OptionKeyPress(UnitIndex unit, const QKeyEvent& event);
 
@@ -74,6 +79,8 @@ class FormMainWindow : public QWidget, private FormMainView {
   void SetLabelText(Place place, std::string_view text) override;
   void SetLabelVisible(Place place, bool visible) override;
   void MarkStale(Place place, bool stale) override;
+  void ConversionsChanged() override;
+  void Announce(std::string_view message) override;
   void ShowPopupMenu(MenuOpening opening) override;
   void ShowAbout() override;
 
@@ -84,6 +91,9 @@ class FormMainWindow : public QWidget, private FormMainView {
   std::array<ValueLabel*, kPlaceCount> labels_{};
   QMenu* menu_ = nullptr;
   OutOfRangeNotice* notice_ = nullptr;
+  SpokenNotice* announcer_ = nullptr;
+  bool menu_open_ = false;
+  QString held_announcement_;  // of a choice in the menu, said once it has closed
   CentredFrame* centring_ = nullptr;
   bool icon_set_ = false;
 };

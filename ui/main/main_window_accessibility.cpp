@@ -8,7 +8,7 @@
 
 #include "ui/main/accessible_value_box.h"
 #include "ui/main/form_main_window.h"
-#include "ui/main/out_of_range_notice.h"
+#include "ui/main/spoken_notice.h"
 #include "ui/main/value_box.h"
 
 namespace zimrol {
@@ -19,7 +19,7 @@ namespace {
 QAccessibleInterface* MainWindowInterface(const QString& /*class_name*/, QObject* object) {
   if (auto* box = dynamic_cast<ValueBox*>(object)) return new AccessibleValueBox(box);
   if (auto* window = dynamic_cast<FormMainWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
-  if (auto* notice = dynamic_cast<OutOfRangeNotice*>(object)) return new QAccessibleWidget(notice, QAccessible::Notification);
+  if (auto* notice = dynamic_cast<SpokenNotice*>(object)) return new QAccessibleWidget(notice, QAccessible::Notification);
   return nullptr;
 }
 

@@ -3,24 +3,17 @@
 
 #pragma once
 
-#include <QWidget>
+#include "ui/main/spoken_notice.h"
 
 namespace zimrol {
 
 // What a screen reader hears when the box being typed in is marked out of
-// range: a notification that appears with the mark's text. Orca reads
-// neither the name nor the description that Qt 6.4 says has changed (the
-// event carries the object, not the text), but speaks a notification as it
-// is shown. It draws nothing, covers no pixel and takes no input.
-class OutOfRangeNotice : public QWidget {
+// range: a notice that appears with the mark's text.
+class OutOfRangeNotice : public SpokenNotice {
   Q_OBJECT
 
  public:
-  explicit OutOfRangeNotice(QWidget* parent);
-
-  // Shows the notice with text, afresh each time.
-  void Announce(const QString& text);
-  void Withdraw() { hide(); }
+  using SpokenNotice::SpokenNotice;
 };
 
 }  // namespace zimrol

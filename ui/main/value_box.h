@@ -6,7 +6,10 @@
 
 #include <QLineEdit>
 
+#include <QString>
+
 #include <functional>
+#include <utility>
 
 #include "ui/main/logic/keystroke_filter.h"
 
@@ -23,8 +26,21 @@ class ValueBox : public QLineEdit {
  public:
   using KeyHandler = std::function<void(KeyAscii&)>;
 
+  // What describes the box to a screen reader, asked only when one reads
+  // it: the box's accessible description where there is none.
+  using Describer = std::function<QString()>;
+
   explicit ValueBox(QWidget* parent);
   void setKeyHandler(KeyHandler handler) { key_handler_ = std::move(handler); }
+  void setDescriber(Describer describer) { describer_ = std::move(describer); }
+  QString description() const {
+    described_ = true;
+    return describer_ ? describer_() : accessibleDescription();
+  }
+  // Whether the description was asked for since the last call. A screen
+  // reader keeps what it read until it hears of a change, so a change needs
+  // telling only then: typing a number costs it one event, not one a key.
+  bool TakeDescribed() { return std::exchange(described_, false); }
 
   // Frames the box as one whose text was read only in part, or not.
   void SetPartlyReadMark(bool marked);
@@ -37,6 +53,8 @@ class ValueBox : public QLineEdit {
  private:
   KeyHandler key_handler_;
   bool partly_read_mark_ = false;
+  Describer describer_;
+  mutable bool described_ = false;
 };
 
 }  // namespace zimrol

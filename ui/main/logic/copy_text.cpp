@@ -25,4 +25,10 @@ std::string CopyValueText(const Angle& angle, UnitIndex unit, std::string_view d
   }
 }
 
+std::string CopiedAnnouncement(std::string_view copied) {
+  std::string announcement = "Скопировано: ";
+  announcement += copied;
+  return announcement;
+}
+
 }  // namespace zimrol

@@ -20,4 +20,7 @@ namespace zimrol {
 // is no unit.
 std::string CopyValueText(const Angle& angle, UnitIndex unit, std::string_view decimal_separator);
 
+// What assistive technology is told of a copy: "Скопировано: " and the text.
+std::string CopiedAnnouncement(std::string_view copied);
+
 }  // namespace zimrol

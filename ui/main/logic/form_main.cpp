@@ -10,6 +10,7 @@
 
 #include "core/number_text.h"
 #include "platform/clipboard.h"
+#include "ui/main/logic/conversions_text.h"
 #include "ui/main/logic/copy_text.h"
 #include "ui/main/logic/partly_read.h"
 
@@ -78,6 +79,7 @@ void FormMain::ShowPartlyRead(Place place, std::string_view text) {
 }
 
 void FormMain::KeyTyped(Place place, KeyAscii& code) {
+  if (code == kCarriageReturn) view_.Announce(Conversions());
   if (code != kMinus) {
     FilterNumberKey(code);
     return;
@@ -135,9 +137,11 @@ void FormMain::Recalculate(Place place) {
 
 PlaceSet FormMain::ShowWrittenLabels() {
   const PlaceSet written = state_.TakeWrittenLabels();
+  if (written.none()) return written;
   for (const Place label : kPlaces) {
     if (written.test(Slot(label))) view_.SetLabelText(label, state_.label(label));
   }
+  view_.ConversionsChanged();
   return written;
 }
 
@@ -181,8 +185,16 @@ void FormMain::OpenAbout() {
   about_open_ = false;
 }
 
+void FormMain::CopyByShortcut(UnitIndex unit) {
+  if (IsUnit(unit)) CopyValue(unit);
+}
+
+std::string FormMain::Conversions() const { return ConversionsText(state_, selected_unit_); }
+
 void FormMain::CopyValue(UnitIndex unit) {
-  clipboard_.ReplaceWithText(CopyValueText(state_.angle(), unit, state_.decimal_separator()));
+  const std::string text = CopyValueText(state_.angle(), unit, state_.decimal_separator());
+  clipboard_.ReplaceWithText(text);
+  view_.Announce(CopiedAnnouncement(text));
 }
 
 }  // namespace zimrol

@@ -47,7 +47,8 @@ class FormMain {
   // The user changed a box's text: typed, pasted, deleted or undone.
   void TextEdited(Place place, std::string_view text);
   // A character typed into a box, before it is inserted; may set the code
-  // to 0 (dropped) or to another character.
+  // to 0 (dropped) or to another character. Enter, which is dropped, has
+  // the conversions announced.
   void KeyTyped(Place place, KeyAscii& code);
 
   // A press of a mouse button on a unit's option button or value label.
@@ -58,6 +59,12 @@ class FormMain {
   // (unless it is open already).
   void CopyMenuValue();
   void OpenAbout();
+  // A copy shortcut (kCopyShortcuts), wherever the focus is: copies the
+  // unit as its menu's "Копировать" does; the menu's unit stays as it was.
+  void CopyByShortcut(UnitIndex unit);
+  // The other units' values as shown (ConversionsText), which describe the
+  // value boxes to a screen reader.
+  std::string Conversions() const;
 
   const AngleState& state() const { return state_; }
   UnitIndex selected_unit() const { return selected_unit_; }

@@ -51,6 +51,13 @@ class FormMainView {
   // Marks a label whose figure was not computed from the boxes' current
   // texts, or clears the mark.
   virtual void MarkStale(Place place, bool stale) = 0;
+  // The labels shown, or what they show, changed: whatever tells a screen
+  // reader the conversions follows, if one is listening. Once per
+  // recalculation, so it must cost next to nothing otherwise.
+  virtual void ConversionsChanged() = 0;
+  // Tells assistive technology a message, as a notification that changes
+  // nothing on screen and leaves the focus where it is.
+  virtual void Announce(std::string_view message) = 0;
 
   // Opens the pop-up menu, at the pointer or at the option button of the
   // menu's unit, and returns when it closes, after the chosen item's

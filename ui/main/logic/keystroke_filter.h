@@ -14,6 +14,7 @@ namespace zimrol {
 using KeyAscii = std::int16_t;
 
 inline constexpr KeyAscii kBackspace = 8;
+inline constexpr KeyAscii kCarriageReturn = 13;  // Enter
 inline constexpr KeyAscii kComma = 44;
 inline constexpr KeyAscii kMinus = 45;
 inline constexpr KeyAscii kPoint = 46;

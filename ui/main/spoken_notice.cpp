@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Zimrol developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main/out_of_range_notice.h"
+#include "ui/main/spoken_notice.h"
 
 namespace zimrol {
 
-OutOfRangeNotice::OutOfRangeNotice(QWidget* parent) : QWidget(parent) {
+SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setGeometry(0, 0, 0, 0);
   hide();
 }
 
-void OutOfRangeNotice::Announce(const QString& text) {
+void SpokenNotice::Announce(const QString& text) {
   hide();  // shown again, it is heard again
   setAccessibleName(text);
   show();

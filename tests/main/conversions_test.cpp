@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The conversions as a screen reader is given them: the other units'
+// values as shown, on request and on Enter.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/angle_state.h"
+#include "tests/main/fake_view.h"
+#include "ui/main/logic/conversions_text.h"
+#include "ui/main/logic/form_main.h"
+
+namespace zimrol {
+namespace {
+
+using testing::FakeClipboard;
+using testing::FakeUser;
+using testing::FakeView;
+
+class ConversionsTest : public ::testing::Test {
+ protected:
+  ConversionsTest() { form.Load(); }
+
+  FakeView view;
+  FakeClipboard clipboard;
+  FormMain form{view, clipboard, "."};
+  FakeUser user{form, view};
+};
+
+// In the option buttons' order, the input unit left out; the radians
+// beside degrees-minutes-seconds as shown, without their word.
+TEST_F(ConversionsTest, AreTheOtherUnitsAsShownInTheButtonsOrder) {
+  const struct {
+    UnitIndex unit;
+    const char* texts[3];  // into the unit's boxes, in Tab order
+    const char* conversions;
+  } cases[] = {
+      {Radian, {"1"}, "57.29578°, 57° 17' 45'', 63.66198 град"},
+      {Degree, {"-12.5"}, "-0.2181662 рад, -12° 30' 0'', -13.88889 град"},
+      {DegMinSec, {"-10", "30", "0"}, "-0.1832596, -10.5°, -11.66667 град"},
+      {Grad, {"100"}, "1.570796 рад, 90.0°, 90° 0' 0''"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "unit " << c.unit);
+    user.Click(c.unit);
+    const Place places[] = {PlaceOf(c.unit), Place::Minutes, Place::Seconds};
+    for (int i = 0; i < 3 && c.texts[i] != nullptr; ++i) user.Paste(places[i], c.texts[i]);
+    EXPECT_EQ(form.Conversions(), c.conversions);
+  }
+}
+
+TEST_F(ConversionsTest, NoneForAnIndexThatIsNoUnit) {
+  const AngleState state;
+  EXPECT_EQ(ConversionsText(state, 4), "");
+  EXPECT_EQ(ConversionsText(state, -1), "");
+}
+
+// A number beyond the float range stops the recalculation: the labels keep
+// what they showed, and so do the conversions.
+TEST_F(ConversionsTest, FollowTheLabelsAfterAnOverflow) {
+  user.Type(Place::Radians, "1");
+  user.Paste(Place::Radians, "1" + std::string(39, '0'));
+  ASSERT_TRUE(form.out_of_range(Place::Radians));
+  EXPECT_EQ(form.Conversions(), "57.29578°, 57° 17' 45'', 63.66198 град");
+}
+
+// Enter in any box of the shown row says the conversions and is dropped,
+// as before: no edit, no other call.
+TEST_F(ConversionsTest, EnterSaysThemAndChangesNothing) {
+  user.Click(DegMinSec);
+  user.Type(Place::WholeDegrees, "1");
+  for (const Place place : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
+    SCOPED_TRACE(::testing::Message() << "place " << Slot(place));
+    const FakeView before = view;
+    const std::array<int, kPlaceCount> edits = user.edits;
+    user.Type(place, '\r');
+    EXPECT_EQ(view.announcements.size(), before.announcements.size() + 1);
+    EXPECT_EQ(view.announcements.back(), "0.01745329, 1.0°, 1.111111 град");
+    EXPECT_EQ(user.edits, edits);
+    EXPECT_EQ(view.texts, before.texts);
+    EXPECT_EQ(view.labels, before.labels);
+    EXPECT_EQ(view.conversions_changed, before.conversions_changed);
+    EXPECT_EQ(view.log, before.log);
+  }
+}
+
+// Every recalculation that writes a label tells the view once; a dropped
+// key tells it nothing.
+TEST_F(ConversionsTest, TheViewHearsOfEveryChangeOnce) {
+  int changes = view.conversions_changed;
+  user.Type(Place::Radians, '1');
+  EXPECT_EQ(view.conversions_changed, ++changes);
+  user.Type(Place::Radians, 'x');
+  EXPECT_EQ(view.conversions_changed, changes);
+  user.Click(DegMinSec);  // three recalculations and the labels shown again
+  EXPECT_EQ(view.conversions_changed, changes + 4);
+}
+
+}  // namespace
+}  // namespace zimrol

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The copy shortcuts, and what assistive technology is told of a copy.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/main/fake_view.h"
+#include "ui/main/logic/form_main.h"
+
+namespace zimrol {
+namespace {
+
+using testing::FakeClipboard;
+using testing::FakeUser;
+using testing::FakeView;
+
+class CopyShortcutTest : public ::testing::Test {
+ protected:
+  CopyShortcutTest() {
+    view.on_popup = [this] { form.CopyMenuValue(); };
+    form.Load();
+  }
+
+  // The text that the menu of a unit copies.
+  std::string MenuCopy(UnitIndex unit) {
+    form.PressOnUnit(unit, MouseButton::Right);
+    return clipboard.text;
+  }
+
+  FakeView view;
+  FakeClipboard clipboard;
+  FormMain form{view, clipboard, "."};
+  FakeUser user{form, view};
+};
+
+// From every selected unit each shortcut copies what that unit's
+// "Копировать" copies, the unit being typed included, and says so.
+TEST_F(CopyShortcutTest, EachUnitCopiesAsItsMenuDoesFromEverySelectedUnit) {
+  const struct {
+    UnitIndex selected;
+    const char* typed;  // into the unit's first box
+    const char* copies[kUnitCount];
+  } cases[] = {
+      {Radian, "1", {"1.0 рад", "57.29578°", "57° 17' 45''", "63.66198 град"}},
+      {Degree, "-12.5", {"-0.2181662 рад", "-12.5°", "-12° 30' 0''", "-13.88889 град"}},
+      {DegMinSec, "10", {"0.1745329 рад", "10.0°", "10° 0' 0''", "11.11111 град"}},
+      {Grad, "100", {"1.570796 рад", "90.0°", "90° 0' 0''", "100.0 град"}},
+  };
+  for (const auto& c : cases) {
+    user.Click(c.selected);
+    user.Paste(PlaceOf(c.selected), c.typed);
+    for (UnitIndex unit = Radian; unit <= Grad; ++unit) {
+      SCOPED_TRACE(::testing::Message() << "selected " << c.selected << ", copied " << unit);
+      const UnitIndex menu_unit = static_cast<UnitIndex>((unit + 1) % kUnitCount);
+      form.PressOnUnit(menu_unit, MouseButton::Right);
+      const int popups = view.popups;
+      view.announcements.clear();
+      form.CopyByShortcut(unit);
+      const std::string copied = clipboard.text;
+      EXPECT_EQ(copied, c.copies[unit]);
+      EXPECT_EQ(view.announcements, std::vector<std::string>{"Скопировано: " + copied});
+      EXPECT_EQ(view.popups, popups);
+      EXPECT_EQ(form.menu_unit(), menu_unit);
+      EXPECT_EQ(form.selected_unit(), c.selected);
+      EXPECT_EQ(view.focus, PlaceOf(c.selected));
+      EXPECT_EQ(MenuCopy(unit), copied);
+    }
+  }
+}
+
+TEST_F(CopyShortcutTest, AMenuCopyIsConfirmedWithTheTextCopied) {
+  user.Type(Place::Radians, "1");
+  form.PressOnUnit(Degree, MouseButton::Right);
+  EXPECT_EQ(view.announcements, std::vector<std::string>{"Скопировано: 57.29578°"});
+  view.on_popup = nullptr;  // dismissed: nothing copied, nothing said
+  form.PressOnUnit(Grad, MouseButton::Right);
+  EXPECT_EQ(view.announcements.size(), 1u);
+}
+
+TEST_F(CopyShortcutTest, AnIndexThatIsNoUnitCopiesNothing) {
+  for (const UnitIndex index : {UnitIndex{-1}, UnitIndex{4}}) {
+    form.CopyByShortcut(index);
+  }
+  EXPECT_EQ(clipboard.writes, 0);
+  EXPECT_TRUE(view.announcements.empty());
+}
+
+}  // namespace
+}  // namespace zimrol

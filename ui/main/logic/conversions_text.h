@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+
+#include "core/angle_state.h"
+#include "core/unit_index.h"
+
+namespace zimrol {
+
+// What the labels of the units other than the input unit show, in the
+// option buttons' order, joined by ", ": "57.29578°, 57° 17' 45'', 63.66198
+// град" while radians are typed. The degrees-minutes-seconds row is its
+// three labels with a blank between them; the radians beside it show no
+// unit word, as on screen. Empty for an input unit that is no unit.
+std::string ConversionsText(const AngleState& state, UnitIndex input_unit);
+
+}  // namespace zimrol
