@@ -23,6 +23,7 @@ class NullView final : public FormMainView {
   void ShowTopmost() override {}
   void ShowSelectedUnit(UnitIndex) override {}
   void PutSignInFront(Place) override {}
+  void ReplaceBoxText(Place, std::string_view) override {}
   void SetBoxVisible(Place, bool) override {}
   void FocusBox(Place) override {}
   void PutCaretAtEnd(Place) override {}

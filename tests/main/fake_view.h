@@ -25,6 +25,10 @@ class FakeView final : public FormMainView {
     texts[Slot(place)].insert(0, 1, '-');
     ++signs_put[Slot(place)];
   }
+  void ReplaceBoxText(Place place, std::string_view text) override {
+    texts[Slot(place)] = std::string(text);
+    ++replaced[Slot(place)];
+  }
   void SetBoxVisible(Place place, bool visible) override { box_visible[Slot(place)] = visible; }
   void FocusBox(Place place) override {
     focus = place;
@@ -32,7 +36,10 @@ class FakeView final : public FormMainView {
   }
   void PutCaretAtEnd(Place place) override { caret_at_end.push_back(place); }
   void MarkOutOfRange(Place place, bool marked) override { out_of_range[Slot(place)] = marked; }
-  void SetLabelText(Place place, std::string_view text) override { labels[Slot(place)] = std::string(text); }
+  void SetLabelText(Place place, std::string_view text) override {
+    labels[Slot(place)] = std::string(text);
+    ++label_writes[Slot(place)];
+  }
   void SetLabelVisible(Place place, bool visible) override { label_visible[Slot(place)] = visible; }
   void ShowPopupMenu(MenuOpening opening) override {
     ++popups;
@@ -52,7 +59,9 @@ class FakeView final : public FormMainView {
   std::array<bool, kPlaceCount> label_visible = {false, true, true, true, true, true};
   std::array<std::string, kPlaceCount> texts{};
   std::array<int, kPlaceCount> signs_put{};  // signs the logic put in
+  std::array<int, kPlaceCount> replaced{};   // whole texts the logic put in
   std::array<std::string, kPlaceCount> labels{};
+  std::array<int, kPlaceCount> label_writes{};
   std::array<bool, kPlaceCount> out_of_range{};
   Place focus = Place::Grads;
   std::vector<Place> caret_at_end;
@@ -90,8 +99,11 @@ class FakeUser {
     for (const char c : characters) Type(place, static_cast<char32_t>(static_cast<unsigned char>(c)));
   }
 
-  // Pastes text over the whole box, unfiltered.
-  void Paste(Place place, std::string_view text) { Edit(place, std::string(text)); }
+  // Pastes text over the whole box, unfiltered, unless the logic takes it.
+  void Paste(Place place, std::string_view text) {
+    if (form_.TextPasted(place, text)) return;
+    Edit(place, std::string(text));
+  }
 
   std::array<int, kPlaceCount> edits{};  // edits reported to the logic
 

@@ -99,6 +99,7 @@ void FormMainWindow::BuildControls() {
     box->setGeometry(rect);
     box->setAccessibleName(name);
     box->setKeyHandler([this, place](KeyAscii& code) { logic_.KeyTyped(place, code); });
+    box->setPasteHandler([this, place](const QString& text) { return logic_.TextPasted(place, text.toStdString()); });
     connect(box, &QLineEdit::textChanged, this,
             [this, place](const QString& text) { logic_.TextEdited(place, text.toStdString()); });
     box->setVisible(place == Place::Radians);
@@ -197,6 +198,15 @@ void FormMainWindow::PutSignInFront(Place place) {
   edit->setCursorPosition(0);
   edit->insert(QStringLiteral("-"));
   edit->setCursorPosition(caret + 1);
+}
+
+void FormMainWindow::ReplaceBoxText(Place place, std::string_view text) {
+  // Selected and replaced by an insertion, as a paste over a selection is:
+  // one step of the box's own undo.
+  ValueBox* edit = box(place);
+  const QSignalBlocker quiet(edit);
+  edit->selectAll();
+  edit->insert(FromUtf8(text));
 }
 
 void FormMainWindow::SetBoxVisible(Place place, bool visible) { box(place)->setVisible(visible); }

@@ -46,6 +46,12 @@ class FormMain {
   // A character typed into a box, before it is inserted; may set the code
   // to 0 (dropped) or to another character.
   void KeyTyped(Place place, KeyAscii& code);
+  // A text about to enter a box by a paste or a drop. A whole angle in
+  // degrees, minutes and seconds (ReadDmsText) entering a box of that row
+  // fills the row's three boxes instead, and the row converts once: true,
+  // and the box inserts nothing. Anything else is the box's to insert, as
+  // it stands: false. Only pastes come here, never a typed key.
+  bool TextPasted(Place place, std::string_view pasted);
 
   // A press of a mouse button on a unit's option button or value label.
   void PressOnUnit(UnitIndex unit, MouseButton button);
@@ -68,6 +74,9 @@ class FormMain {
   // boxes of its row whose numbers cannot be held.
   void Recalculate(Place place);
   void ShowWrittenLabels();
+  // Stores the numbers of the degrees-minutes-seconds row's boxes, whose
+  // texts changed together by a paste into one of them, and converts once.
+  void RecalculateDmsRow(Place pasted_into);
   // A box is marked while its own number lies beyond the float range, or
   // while its row's last recalculation, from it, failed there.
   void Mark(Place place, bool out_of_range);
