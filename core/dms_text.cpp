@@ -48,23 +48,22 @@ class Rest {
   // Digits, and where a point may stand one "." or "," among them, before
   // or after them; at least one digit. A comma comes back as ".".
   std::optional<std::string> TakeNumber(bool point_allowed) {
-    std::string number;
     bool digit = false;
-    bool point = false;
+    std::size_t point = std::string_view::npos;
     std::size_t i = 0;
     for (; i < text_.size(); ++i) {
       const char c = text_[i];
       if (IsDigit(c)) {
         digit = true;
-        number += c;
-      } else if ((c == '.' || c == ',') && point_allowed && !point) {
-        point = true;
-        number += '.';
+      } else if ((c == '.' || c == ',') && point_allowed && point == std::string_view::npos) {
+        point = i;
       } else {
         break;
       }
     }
     if (!digit) return std::nullopt;
+    std::string number(text_.substr(0, i));
+    if (point != std::string_view::npos) number[point] = '.';
     text_.remove_prefix(i);
     return number;
   }
