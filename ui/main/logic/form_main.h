@@ -9,7 +9,9 @@
 //       -> the box's text changes -> TextEdited -> AngleState::Change
 //       -> ConvertFrom -> the label texts it wrote -> the view.
 // The option buttons select the unit, which re-reads that unit's boxes; a
-// right press on a unit opens the menu that copies it.
+// right press on a unit opens the menu that copies it. A pasted text is
+// offered to TextPasted before the box takes it: a whole degrees-minutes-
+// seconds angle fills its row's three boxes.
 
 #include <cstdint>
 #include <string_view>
