@@ -81,13 +81,17 @@ void PasteIntoDms(benchmark::State& state, const std::string& text) {
   state.SetComplexityN(static_cast<std::int64_t>(text.size()));
 }
 
+// The longest read that ends in no angle: the degrees and their mark, and
+// then nothing.
+std::string DegreesAlone(std::size_t bytes) { return std::string(bytes - 2, '7') + "°"; }
+
 std::string WholeAngle(std::size_t bytes) {
   const std::string part((bytes - 6) / 3, '7');
   return part + "° " + part + "' " + part + "''";
 }
 
 void BM_PasteLongIntoDmsRow(benchmark::State& state) {
-  PasteIntoDms(state, Digits(static_cast<std::size_t>(state.range(0))));
+  PasteIntoDms(state, DegreesAlone(static_cast<std::size_t>(state.range(0))));
 }
 BENCHMARK(BM_PasteLongIntoDmsRow)->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Complexity(benchmark::oN);
 

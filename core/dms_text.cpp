@@ -46,24 +46,28 @@ class Rest {
   }
 
   // Digits, and where a point may stand one "." or "," among them, before
-  // or after them; at least one digit. A comma comes back as ".".
-  std::optional<std::string> TakeNumber(bool point_allowed) {
+  // or after them; at least one digit. Nothing is copied until the whole
+  // text has been read.
+  struct Number {
+    std::string_view text;
+    bool has_point = false;
+  };
+  std::optional<Number> TakeNumber(bool point_allowed) {
+    Number number;
     bool digit = false;
-    std::size_t point = std::string_view::npos;
     std::size_t i = 0;
     for (; i < text_.size(); ++i) {
       const char c = text_[i];
       if (IsDigit(c)) {
         digit = true;
-      } else if ((c == '.' || c == ',') && point_allowed && point == std::string_view::npos) {
-        point = i;
+      } else if ((c == '.' || c == ',') && point_allowed && !number.has_point) {
+        number.has_point = true;
       } else {
         break;
       }
     }
     if (!digit) return std::nullopt;
-    std::string number(text_.substr(0, i));
-    if (point != std::string_view::npos) number[point] = '.';
+    number.text = text_.substr(0, i);
     text_.remove_prefix(i);
     return number;
   }
@@ -72,34 +76,43 @@ class Rest {
   std::string_view text_;
 };
 
+// A number as its box takes it: a comma as ".".
+std::string Dotted(std::string_view number) {
+  std::string text(number);
+  if (const std::size_t comma = text.find(','); comma != std::string::npos) text[comma] = '.';
+  return text;
+}
+
+using Number = Rest::Number;
+
 }  // namespace
 
 std::optional<DmsText> ReadDmsText(std::string_view text) {
   Rest rest(text);
-  DmsText angle;
 
   rest.SkipBlanks();
-  if (const std::optional<std::string_view> sign = rest.Take(kSigns)) angle.negative = *sign != "+";
-  std::optional<std::string> degrees = rest.TakeNumber(false);
+  const std::optional<std::string_view> sign = rest.Take(kSigns);
+  const std::optional<Number> degrees = rest.TakeNumber(false);
   if (!degrees || !rest.Take(kDegreeMarks)) return std::nullopt;
-  angle.degrees = std::move(*degrees);
 
   rest.SkipBlanks();
-  std::optional<std::string> minutes = rest.TakeNumber(true);
+  const std::optional<Number> minutes = rest.TakeNumber(true);
   if (!minutes || !rest.Take(kMinuteMarks)) return std::nullopt;
-  angle.minutes = std::move(*minutes);
 
   rest.SkipBlanks();
+  std::optional<Number> seconds;
   if (!rest.empty()) {
     // Seconds follow: the minutes were not the last part, so no point.
-    if (angle.minutes.find('.') != std::string::npos) return std::nullopt;
-    std::optional<std::string> seconds = rest.TakeNumber(true);
+    if (minutes->has_point) return std::nullopt;
+    seconds = rest.TakeNumber(true);
     if (!seconds || !rest.Take(kSecondMarks)) return std::nullopt;
-    angle.seconds = std::move(*seconds);
     rest.SkipBlanks();
     if (!rest.empty()) return std::nullopt;
   }
-  return angle;
+  return DmsText{.negative = sign.has_value() && *sign != "+",
+                 .degrees = std::string(degrees->text),
+                 .minutes = Dotted(minutes->text),
+                 .seconds = seconds ? Dotted(seconds->text) : std::string()};
 }
 
 }  // namespace zimrol
