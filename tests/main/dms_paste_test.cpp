@@ -20,7 +20,6 @@
 #include "core/dms_breakdown.h"
 #include "core/dms_text.h"
 #include "core/format_value.h"
-#include "core/number_patterns.h"
 #include "tests/main/fake_view.h"
 #include "ui/main/logic/copy_text.h"
 #include "ui/main/logic/form_main.h"
