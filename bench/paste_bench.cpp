@@ -3,7 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A pasted text of any length costs one linear pass per change: the main
-// window's logic reading a long paste, from 1 KiB to 1 MiB.
+// window's logic reading a long paste, from 1 KiB to 1 MiB. A paste into
+// the degrees-minutes-seconds row is first read for a whole angle: one more
+// pass, whether it is one (taken, its three parts set) or not (then read as
+// any paste).
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +26,7 @@ class NullView final : public FormMainView {
   void ShowTopmost() override {}
   void ShowSelectedUnit(UnitIndex) override {}
   void PutSignInFront(Place) override {}
+  void ReplaceBoxText(Place, std::string_view) override {}
   void SetBoxVisible(Place, bool) override {}
   void FocusBox(Place) override {}
   void PutCaretAtEnd(Place) override {}
@@ -67,6 +71,40 @@ void Paste(benchmark::State& state, const std::string& text) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
   state.SetComplexityN(static_cast<std::int64_t>(text.size()));
 }
+
+// A paste into the degrees box of the degrees-minutes-seconds row, as the
+// window hands it over: offered as an angle first, else edited in.
+void PasteIntoDms(benchmark::State& state, const std::string& text) {
+  NullView view;
+  NullClipboard clipboard;
+  FormMain form(view, clipboard, ".");
+  form.Load();
+  form.SelectUnit(DegMinSec);
+  for (auto _ : state) {
+    if (!form.TextPasted(Place::WholeDegrees, text)) form.TextEdited(Place::WholeDegrees, text);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+  state.SetComplexityN(static_cast<std::int64_t>(text.size()));
+}
+
+// The longest read that ends in no angle: the degrees and their mark, and
+// then nothing.
+std::string DegreesAlone(std::size_t bytes) { return std::string(bytes - 2, '7') + "°"; }
+
+std::string WholeAngle(std::size_t bytes) {
+  const std::string part((bytes - 6) / 3, '7');
+  return part + "° " + part + "' " + part + "''";
+}
+
+void BM_PasteLongIntoDmsRow(benchmark::State& state) {
+  PasteIntoDms(state, DegreesAlone(static_cast<std::size_t>(state.range(0))));
+}
+BENCHMARK(BM_PasteLongIntoDmsRow)->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Complexity(benchmark::oN);
+
+void BM_PasteLongAngleIntoDmsRow(benchmark::State& state) {
+  PasteIntoDms(state, WholeAngle(static_cast<std::size_t>(state.range(0))));
+}
+BENCHMARK(BM_PasteLongAngleIntoDmsRow)->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Complexity(benchmark::oN);
 
 void BM_PasteLong(benchmark::State& state) { Paste(state, Digits(static_cast<std::size_t>(state.range(0)))); }
 BENCHMARK(BM_PasteLong)->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Complexity(benchmark::oN);

@@ -59,9 +59,11 @@ float& AngleState::FieldOf(Place place) {
 }
 
 Recalc AngleState::Change(Place place) {
-  if (!Store(FieldOf(place), ReadNumber(text(place)))) return Recalc::Overflow;
+  if (!StoreNumber(place)) return Recalc::Overflow;
   return ConvertFrom(UnitOf(place));
 }
+
+bool AngleState::StoreNumber(Place place) { return Store(FieldOf(place), ReadNumber(text(place))); }
 
 Recalc AngleState::ConvertFrom(UnitIndex unit) {
   switch (unit) {

@@ -54,6 +54,12 @@ class AngleState {
   // field (the whole degrees, minutes and seconds each in theirs), then
   // recalculates every other unit from the place's unit.
   [[nodiscard]] Recalc Change(Place place);
+  // The two steps of a Change apart, for a row whose boxes change together:
+  // stores the number of a place's text in its field (false, the field
+  // kept, when it cannot be held), and recalculates every other unit from
+  // a unit's fields as they are stored.
+  [[nodiscard]] bool StoreNumber(Place place);
+  [[nodiscard]] Recalc ConvertFrom(UnitIndex unit);
 
   // Writes the labels of every unit but the input unit from the values
   // stored now, as a recalculation from the input unit writes them. After a
@@ -65,7 +71,6 @@ class AngleState {
   PlaceSet TakeWrittenLabels();
 
  private:
-  [[nodiscard]] Recalc ConvertFrom(UnitIndex unit);
   [[nodiscard]] Recalc ConvertFromRadians();
   [[nodiscard]] Recalc ConvertFromDegrees();
   [[nodiscard]] Recalc ConvertFromDms();

@@ -22,6 +22,7 @@
 
 #include "core/angle_state.h"
 #include "core/dms_breakdown.h"
+#include "core/dms_text.h"
 #include "core/format_value.h"
 #include "core/number_patterns.h"
 #include "core/number_text.h"
@@ -90,6 +91,11 @@ class FuzzView final : public FormMainView {
   void PutSignInFront(Place place) override {
     texts[Slot(place)].insert(0, 1, '-');
     ++carets[Slot(place)];
+  }
+  void ReplaceBoxText(Place place, std::string_view text) override {
+    Check(box_visible[Slot(place)], "a hidden box's text was replaced");
+    texts[Slot(place)] = std::string(text);
+    carets[Slot(place)] = text.size();
   }
   void SetBoxVisible(Place place, bool visible) override { box_visible[Slot(place)] = visible; }
   void FocusBox(Place place) override { Check(box_visible[Slot(place)], "the focus went to a hidden box"); }
@@ -295,6 +301,17 @@ void CheckInvariants(const FuzzView& view, const FormMain& form) {
   CheckStale(view, form);
 }
 
+// A whole angle pasted into its row fills the three boxes with its parts;
+// a box takes no other paste over.
+void CheckDmsPasted(const FuzzView& view, Place box, std::string_view pasted) {
+  Check(UnitOf(box) == DegMinSec, "a paste into another row was taken over");
+  const std::optional<DmsText> angle = ReadDmsText(pasted);
+  Check(angle.has_value(), "a paste that is no whole angle was taken over");
+  Check(view.texts[Slot(Place::WholeDegrees)] == (angle->negative ? "-" : "") + angle->degrees, "the pasted degrees");
+  Check(view.texts[Slot(Place::Minutes)] == angle->minutes, "the pasted minutes");
+  Check(view.texts[Slot(Place::Seconds)] == angle->seconds, "the pasted seconds");
+}
+
 // A box of the shown row: only those can be typed or pasted into.
 Place VisibleBox(const FuzzView& view, std::uint8_t pick) {
   std::array<Place, 3> shown{};
@@ -353,6 +370,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 1: {  // a paste of any bytes at the caret
         const Place box = VisibleBox(view, input.Byte());
         const std::string_view pasted = input.Take(input.Word() % 4096);
+        if (form.TextPasted(box, pasted)) {
+          CheckDmsPasted(view, box, pasted);
+          break;
+        }
         std::string text = view.texts[Slot(box)];
         std::size_t& caret = view.carets[Slot(box)];
         if (std::exchange(view.whole_selected[Slot(box)], false)) {

@@ -26,6 +26,10 @@ class FakeView final : public FormMainView {
     texts[Slot(place)].insert(0, 1, '-');
     ++signs_put[Slot(place)];
   }
+  void ReplaceBoxText(Place place, std::string_view text) override {
+    texts[Slot(place)] = std::string(text);
+    ++replaced[Slot(place)];
+  }
   void SetBoxVisible(Place place, bool visible) override { box_visible[Slot(place)] = visible; }
   void FocusBox(Place place) override {
     focus = place;
@@ -43,7 +47,10 @@ class FakeView final : public FormMainView {
     texts[Slot(place)] = "-";
     whole_selected[Slot(place)] = false;
   }
-  void SetLabelText(Place place, std::string_view text) override { labels[Slot(place)] = std::string(text); }
+  void SetLabelText(Place place, std::string_view text) override {
+    labels[Slot(place)] = std::string(text);
+    ++label_writes[Slot(place)];
+  }
   void SetLabelVisible(Place place, bool visible) override { label_visible[Slot(place)] = visible; }
   void MarkStale(Place place, bool marked) override { stale[Slot(place)] = marked; }
   void ConversionsChanged() override { ++conversions_changed; }
@@ -66,7 +73,9 @@ class FakeView final : public FormMainView {
   std::array<bool, kPlaceCount> label_visible = {false, true, true, true, true, true};
   std::array<std::string, kPlaceCount> texts{};
   std::array<int, kPlaceCount> signs_put{};  // signs the logic put in
+  std::array<int, kPlaceCount> replaced{};   // whole texts the logic put in
   std::array<std::string, kPlaceCount> labels{};
+  std::array<int, kPlaceCount> label_writes{};
   std::array<bool, kPlaceCount> out_of_range{};
   std::array<std::string, kPlaceCount> partly_read{};  // empty: read whole
   std::array<bool, kPlaceCount> whole_selected{};
@@ -110,9 +119,10 @@ class FakeUser {
     for (const char c : characters) Type(place, static_cast<char32_t>(static_cast<unsigned char>(c)));
   }
 
-  // Pastes text over the whole box, unfiltered.
+  // Pastes text over the whole box, unfiltered, unless the logic takes it.
   void Paste(Place place, std::string_view text) {
     view_.whole_selected[Slot(place)] = false;
+    if (form_.TextPasted(place, text)) return;
     Edit(place, std::string(text));
   }
   // Ctrl+A, or Tab into the box.

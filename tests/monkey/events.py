@@ -142,5 +142,8 @@ def generate(seed):
                        "fy": round(rng.random(), 3)}
             if rng.random() < 0.3:
                 yield {"t": "check_shortcut_copy", "unit": rng.randrange(4), "layout": rng.choice(LAYOUTS)}
+            if rng.random() < 0.1:
+                # The degrees-minutes-seconds copy pasted back into its row.
+                yield {"t": "dms_paste", "act": rng.choice(["ctrl_v", "shift_insert", "middle"])}
             yield {"t": "check"}
         yield {"t": "restart"}

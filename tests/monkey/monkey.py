@@ -14,6 +14,7 @@ import subprocess
 import time
 from dataclasses import dataclass, field
 
+import dms_paste
 import invariants as inv
 from driver import Driver, Skipped
 from keyboard import KEYS
@@ -331,6 +332,8 @@ class Runner:
                     keep_going = self.check_copy(event, at)
                 elif kind == "check_shortcut_copy":
                     keep_going = self.check_shortcut_copy(event, at)
+                elif kind == "dms_paste":
+                    keep_going = dms_paste.check(self, event, at)
                 elif kind == "restart":
                     keep_going = self.end_program(at)
                     if keep_going:

@@ -114,6 +114,7 @@ void FormMainWindow::BuildControls() {
     box->setDescriber([this, place] {
       return UnitOf(place) == logic_.selected_unit() ? FromUtf8(logic_.Conversions()) : QString();
     });
+    box->setPasteHandler([this, place](const QString& text) { return logic_.TextPasted(place, text.toStdString()); });
     connect(box, &QLineEdit::textChanged, this,
             [this, place](const QString& text) { logic_.TextEdited(place, text.toStdString()); });
     box->setVisible(place == Place::Radians);
@@ -221,6 +222,15 @@ void FormMainWindow::PutSignInFront(Place place) {
   edit->setCursorPosition(0);
   edit->insert(QStringLiteral("-"));
   edit->setCursorPosition(caret + 1);
+}
+
+void FormMainWindow::ReplaceBoxText(Place place, std::string_view text) {
+  // Selected and replaced by an insertion, as a paste over a selection is:
+  // one step of the box's own undo.
+  ValueBox* edit = box(place);
+  const QSignalBlocker quiet(edit);
+  edit->selectAll();
+  edit->insert(FromUtf8(text));
 }
 
 void FormMainWindow::SetBoxVisible(Place place, bool visible) {

@@ -69,6 +69,7 @@ class FormMainWindow : public QWidget, private FormMainView {
   void ShowTopmost() override;
   void ShowSelectedUnit(UnitIndex unit) override;
   void PutSignInFront(Place place) override;
+  void ReplaceBoxText(Place place, std::string_view text) override;
   void SetBoxVisible(Place place, bool visible) override;
   void FocusBox(Place place) override;
   void PutCaretAtEnd(Place place) override;

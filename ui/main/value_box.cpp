@@ -4,7 +4,14 @@
 
 #include "ui/main/value_box.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 
 #include <limits>
 
@@ -40,6 +47,16 @@ KeyAscii TypedCode(const QKeyEvent& event) {
   return KeyAsciiOf(character);
 }
 
+// Ctrl+V, Shift+Insert and the platform's other paste keys. Ctrl+Shift+Insert
+// pastes the selection instead under X11's keyboard scheme, which Qt keeps
+// to itself: that one is left an ordinary paste.
+bool PastesClipboard(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Insert && event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+  return event.matches(QKeySequence::Paste);
+}
+
+QString ClipboardText() { return QGuiApplication::clipboard()->text(QClipboard::Clipboard); }
+
 }  // namespace
 
 ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
@@ -50,6 +67,10 @@ ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
 void ValueBox::keyPressEvent(QKeyEvent* event) {
   const KeyKind kind = KindOf(*event);
   if (kind == KeyKind::Command) {
+    event->accept();
+    return;
+  }
+  if (kind == KeyKind::Editing && paste_handler_ && PastesClipboard(*event) && OfferPaste(ClipboardText())) {
     event->accept();
     return;
   }
@@ -85,6 +106,56 @@ void ValueBox::SetPartlyReadMark(bool marked) {
 void ValueBox::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   if (partly_read_mark_) PaintPartlyReadFrame(*this);
+}
+
+bool ValueBox::OfferPaste(const QString& pasted) {
+  return paste_handler_ && !pasted.isEmpty() && paste_handler_(pasted);
+}
+
+void ValueBox::PasteClipboard() {
+  if (!OfferPaste(ClipboardText())) paste();
+}
+
+void ValueBox::mouseReleaseEvent(QMouseEvent* event) {
+  // Where the platform has a selection, the middle button pastes it at the
+  // caret that its press placed.
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
+      OfferPaste(QGuiApplication::clipboard()->text(QClipboard::Selection))) {
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void ValueBox::dropEvent(QDropEvent* event) {
+  // Text dragged within the box is its own, moved: not a new entry.
+  if (event->source() != this && event->mimeData()->hasText() && OfferPaste(event->mimeData()->text())) {
+    event->acceptProposedAction();
+    // The drop caret that the drag showed goes, as when a drag leaves.
+    QDragLeaveEvent left;
+    QLineEdit::dragLeaveEvent(&left);
+    return;
+  }
+  QLineEdit::dropEvent(event);
+}
+
+void ValueBox::contextMenuEvent(QContextMenuEvent* event) {
+  if (!paste_handler_) {
+    QLineEdit::contextMenuEvent(event);
+    return;
+  }
+  // The box's own menu, as QLineEdit opens it, with its Paste item routed
+  // through the handler. Qt connects that item to paste() by name, and
+  // the only sure way to find it, whatever the captions' language, is to
+  // take that connection back.
+  QMenu* menu = createStandardContextMenu();
+  for (QAction* action : menu->actions()) {
+    if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
+      connect(action, &QAction::triggered, this, [this] { PasteClipboard(); });
+    }
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 }  // namespace zimrol

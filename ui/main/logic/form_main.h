@@ -9,7 +9,9 @@
 //       -> the box's text changes -> TextEdited -> AngleState::Change
 //       -> ConvertFrom -> the label texts it wrote -> the view.
 // The option buttons select the unit, which re-reads that unit's boxes; a
-// right press on a unit opens the menu that copies it.
+// right press on a unit opens the menu that copies it. A pasted text is
+// offered to TextPasted before the box takes it: a whole degrees-minutes-
+// seconds angle fills its row's three boxes.
 
 #include <array>
 #include <cstdint>
@@ -50,6 +52,12 @@ class FormMain {
   // to 0 (dropped) or to another character. Enter, which is dropped, has
   // the conversions announced.
   void KeyTyped(Place place, KeyAscii& code);
+  // A text about to enter a box by a paste or a drop. A whole angle in
+  // degrees, minutes and seconds (ReadDmsText) entering a box of that row
+  // fills the row's three boxes instead, and the row converts once: true,
+  // and the box inserts nothing. Anything else is the box's to insert, as
+  // it stands: false. Only pastes come here, never a typed key.
+  bool TextPasted(Place place, std::string_view pasted);
 
   // A press of a mouse button on a unit's option button or value label.
   void PressOnUnit(UnitIndex unit, MouseButton button);
@@ -88,6 +96,9 @@ class FormMain {
   void ShowPartlyRead(Place place, std::string_view text);
   // Follows a place's Change: marks the labels shown that it left stale.
   void ShowStaleLabels(Place place, bool held, PlaceSet written);
+  // Stores the numbers of the degrees-minutes-seconds row's boxes, whose
+  // texts changed together by a paste into one of them, and converts once.
+  void RecalculateDmsRow(Place pasted_into);
   // A box is marked while its own number lies beyond the float range, or
   // while its row's last recalculation, from it, failed there.
   void Mark(Place place, bool out_of_range);

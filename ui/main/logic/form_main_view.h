@@ -32,6 +32,9 @@ class FormMainView {
   // Puts a "-" in front of a box's text, as an edit the box can undo, and
   // does not report it as an edit. The caret stays at its character.
   virtual void PutSignInFront(Place place) = 0;
+  // Replaces a box's whole text, as one edit the box can undo, and does not
+  // report it as an edit; the caret goes to the end.
+  virtual void ReplaceBoxText(Place place, std::string_view text) = 0;
   virtual void SetBoxVisible(Place place, bool visible) = 0;
   virtual void FocusBox(Place place) = 0;
   virtual void PutCaretAtEnd(Place place) = 0;

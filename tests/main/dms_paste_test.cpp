@@ -1,0 +1,293 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the degrees-minutes-seconds copy gives, pasted back: the parser reads
+// every copy text the program makes, and the window's logic fills the row's
+// three boxes from it.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/dms_breakdown.h"
+#include "core/dms_text.h"
+#include "core/format_value.h"
+#include "tests/main/fake_view.h"
+#include "ui/main/logic/copy_text.h"
+#include "ui/main/logic/form_main.h"
+
+namespace zimrol {
+namespace {
+
+using testing::FakeClipboard;
+using testing::FakeUser;
+using testing::FakeView;
+
+// The shortest text that reads back as the float, without an exponent,
+// which ReadNumber would stop at.
+std::string Written(float value) {
+  char text[128];
+  const std::to_chars_result end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+  return std::string(text, end.ptr);
+}
+
+// A label's number: its text without the sign and the mark.
+std::string NumberOf(std::string label, std::string_view mark) {
+  if (label.starts_with('-')) label.erase(0, 1);
+  EXPECT_TRUE(label.ends_with(mark)) << label;
+  label.resize(label.size() - mark.size());
+  return label;
+}
+
+// Decimal degrees as they are held after any unit but degrees-minutes-
+// seconds was typed: whole-degree and minute boundaries with the floats
+// either side of them (the carries of the breakdown), tiny and huge values
+// of both signs, a grid, and floats of every exponent.
+std::vector<float> HeldDegrees() {
+  std::vector<float> degrees = {0.0f,       -0.0f,          1.0f,      57.29578f, -10.50431f, 180.0f,
+                                359.9999f,  -359.9999f,     0.9999999f, -0.9999999f, 1e-7f,   -1e-7f,
+                                -0.0001f,   59.99999f,      1e7f,      123456792.0f, 3e38f,   -3e38f,
+                                std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()};
+  for (int whole = -3; whole <= 3; ++whole) {
+    for (int minute = 0; minute <= 60; ++minute) {
+      const float boundary = static_cast<float>(whole + minute / 60.0);
+      degrees.push_back(boundary);
+      degrees.push_back(std::nextafter(boundary, -1e9f));
+      degrees.push_back(std::nextafter(boundary, 1e9f));
+    }
+  }
+  for (int i = -2000; i <= 2000; ++i) degrees.push_back(static_cast<float>(i) * 0.0917f);
+  std::mt19937 random(20);
+  while (degrees.size() < 10000) {
+    const auto value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    if (std::isfinite(value)) degrees.push_back(value);
+  }
+  return degrees;
+}
+
+TEST(DmsCopyText, EveryBreakdownCopiedReadsBackAsItsLabelsShowIt) {
+  for (const float degrees : HeldDegrees()) {
+    SCOPED_TRACE(Written(degrees));
+    const DmsBreakdown breakdown = ShowDegMinSec(degrees);
+    const Angle angle{.degrees = degrees, .dms = breakdown.dms};
+    const std::string copied = CopyValueText(angle, DegMinSec, ".");
+    const std::optional<DmsText> read = ReadDmsText(copied);
+    ASSERT_TRUE(read.has_value()) << copied;
+    EXPECT_EQ(read->negative, degrees < 0.0f) << copied;
+    EXPECT_EQ(read->degrees, NumberOf(breakdown.degrees_text, "°"));
+    EXPECT_EQ(read->minutes, NumberOf(breakdown.minutes_text, "'"));
+    EXPECT_EQ(read->seconds, NumberOf(breakdown.seconds_text, "''"));
+  }
+}
+
+// Parts typed, and so copied, as they were read: fractions, 60 or more,
+// signs of their own (a pasted "-30" minutes), any sign of the sum.
+TEST(DmsCopyText, EveryTypedAngleCopiedReadsBackAsItsPartsRender) {
+  const float parts[] = {0.0f, -0.0f, 0.4f, 0.5f, 2.5f, 59.5f, 60.0f, 75.0f, -30.0f, 3600.0f, 1e20f, 3.4e38f};
+  std::mt19937 random(21);
+  for (int i = 0; i < 3000; ++i) {
+    const Angle angle{.degrees = random() % 2 == 0 ? -1.0f : 1.0f,
+                      .dms = {parts[random() % std::size(parts)], parts[random() % std::size(parts)],
+                              static_cast<float>(random() % 100000) / 16.0f}};
+    const std::string copied = CopyValueText(angle, DegMinSec, ".");
+    SCOPED_TRACE(copied);
+    const std::optional<DmsText> read = ReadDmsText(copied);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->negative, angle.degrees < 0.0f);
+    EXPECT_EQ(read->degrees, FormatValue(std::fabs(angle.dms[0]), "0"));
+    EXPECT_EQ(read->minutes, FormatValue(std::fabs(angle.dms[1]), "0"));
+    EXPECT_EQ(read->seconds, FormatValue(std::fabs(angle.dms[2]), "0"));
+  }
+}
+
+// The window's logic: a user who copies, pastes and types.
+class DmsPasteTest : public ::testing::Test {
+ protected:
+  DmsPasteTest() {
+    view.on_popup = [this] { form.CopyMenuValue(); };
+    form.Load();
+  }
+
+  std::string Copy(UnitIndex unit) {
+    form.PressOnUnit(unit, MouseButton::Right);
+    return clipboard.text;
+  }
+
+  std::array<std::string, 3> RowTexts() const {
+    return {view.text(Place::WholeDegrees), view.text(Place::Minutes), view.text(Place::Seconds)};
+  }
+
+  FakeView view;
+  FakeClipboard clipboard;
+  FormMain form{view, clipboard, ","};  // a comma locale: labels show points all the same
+  FakeUser user{form, view};
+};
+
+// The labels of a row whose three parts were typed, key by key.
+std::array<std::string, kPlaceCount> LabelsTyped(const std::array<std::string, 3>& parts) {
+  FakeView view;
+  FakeClipboard clipboard;
+  FormMain form(view, clipboard, ".");
+  FakeUser user(form, view);
+  form.Load();
+  user.Click(DegMinSec);
+  user.Type(Place::WholeDegrees, parts[0]);
+  user.Type(Place::Minutes, parts[1]);
+  user.Type(Place::Seconds, parts[2]);
+  return view.labels;
+}
+
+TEST_F(DmsPasteTest, ACopyPastedIntoTheRowShowsTheAngleCopied) {
+  const std::vector<float> all = HeldDegrees();
+  for (std::size_t i = 0; i < all.size(); i += 7) {
+    const float degrees = all[i];
+    SCOPED_TRACE(Written(degrees));
+    user.Click(Degree);
+    user.Paste(Place::Degrees, Written(degrees));
+    const std::string copied = Copy(DegMinSec);
+    user.Click(DegMinSec);
+    const std::array<int, kPlaceCount> edits = user.edits;
+    const std::array<int, kPlaceCount> replaced = view.replaced;
+    user.Paste(Place::WholeDegrees, copied);
+
+    const std::optional<DmsText> read = ReadDmsText(copied);
+    ASSERT_TRUE(read.has_value());
+    const std::array<std::string, 3> parts = {(read->negative ? "-" : "") + read->degrees, read->minutes, read->seconds};
+    EXPECT_EQ(RowTexts(), parts);
+    EXPECT_EQ(user.edits, edits);  // no ordinary edit of the box pasted into
+    for (const Place box : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
+      EXPECT_LE(view.replaced[Slot(box)] - replaced[Slot(box)], 1);
+    }
+    if (form.out_of_range(Place::WholeDegrees)) continue;  // grads beyond the float range
+    const std::array<std::string, kPlaceCount> typed = LabelsTyped(parts);
+    for (const Place label : {Place::Radians, Place::Degrees, Place::Grads}) {
+      EXPECT_EQ(view.label(label), typed[Slot(label)]);
+    }
+    // Copied again, the same text: the angle is the one copied. A negative
+    // angle whose parts all render as 0 becomes -0.0, which copies unsigned.
+    if (std::fabs(degrees) < 1e7f && copied != "-0° 0' 0''") {
+      EXPECT_EQ(Copy(DegMinSec), copied);
+    }
+  }
+}
+
+TEST_F(DmsPasteTest, ANegativeAngleRoundToZeroPastesAsMinusZero) {
+  user.Click(Degree);
+  user.Paste(Place::Degrees, "-0.0000001");
+  ASSERT_EQ(Copy(DegMinSec), "-0° 0' 0''");
+  user.Click(DegMinSec);
+  user.Paste(Place::Seconds, "-0° 0' 0''");
+  EXPECT_EQ(RowTexts(), (std::array<std::string, 3>{"-0", "0", "0"}));
+  EXPECT_EQ(view.label(Place::Degrees), "0.0°");
+  EXPECT_EQ(Copy(DegMinSec), "0° 0' 0''");
+}
+
+// The forms other programs write fill the three boxes whichever of them the
+// text is pasted into, and the row converts once.
+TEST_F(DmsPasteTest, AWholeAngleFillsTheThreeBoxesAndConvertsOnce) {
+  const struct {
+    const char* text;
+    std::array<std::string, 3> parts;
+    const char* degrees;
+  } cases[] = {
+      {"57° 17' 45''", {"57", "17", "45"}, "57.29583°"},
+      {"57°17'45\"", {"57", "17", "45"}, "57.29583°"},
+      {"57° 17′ 45″", {"57", "17", "45"}, "57.29583°"},
+      {"-10°30'15,5\"", {"-10", "30", "15.5"}, "-10.50431°"},
+      {"\u221210° 30′", {"-10", "30", ""}, "-10.5°"},
+      {"0° 90' 75''", {"0", "90", "75"}, "1.520833°"},  // taken as written
+  };
+  for (const Place into : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + " into box " + std::to_string(Slot(into)));
+      user.Click(DegMinSec);
+      user.Paste(Place::WholeDegrees, "1");
+      user.Paste(Place::Minutes, "2");
+      user.Paste(Place::Seconds, "3");
+      const std::array<int, kPlaceCount> writes = view.label_writes;
+      user.Paste(into, c.text);
+      EXPECT_EQ(RowTexts(), c.parts);
+      EXPECT_EQ(view.label(Place::Degrees), c.degrees);
+      for (const Place label : {Place::Radians, Place::Degrees, Place::Grads}) {
+        EXPECT_EQ(view.label_writes[Slot(label)] - writes[Slot(label)], 1);
+      }
+    }
+  }
+}
+
+TEST_F(DmsPasteTest, EachBoxTakesItsPartAsOneEditAndOnlyIfItChanges) {
+  user.Click(DegMinSec);
+  user.Type(Place::WholeDegrees, "10");
+  user.Type(Place::Seconds, "7");
+  const std::array<int, kPlaceCount> edits = user.edits;
+  user.Paste(Place::Minutes, "10° 30' 7''");
+  EXPECT_EQ(RowTexts(), (std::array<std::string, 3>{"10", "30", "7"}));
+  EXPECT_EQ(view.replaced[Slot(Place::WholeDegrees)], 0);
+  EXPECT_EQ(view.replaced[Slot(Place::Minutes)], 1);
+  EXPECT_EQ(view.replaced[Slot(Place::Seconds)], 0);
+  EXPECT_EQ(user.edits, edits);
+  EXPECT_EQ(view.label(Place::Degrees), "10.50194°");
+}
+
+// Anything else goes in as it stands and is read as any paste is; so does a
+// whole angle pasted into another unit's box.
+TEST_F(DmsPasteTest, AnythingElseIsAnOrdinaryPaste) {
+  const struct {
+    UnitIndex unit;
+    const char* text;
+    const char* degrees;  // the degrees label, or the radians label for degrees typed
+  } cases[] = {
+      {DegMinSec, "57.5", "57.5°"},
+      {DegMinSec, "57°", "57.0°"},
+      {DegMinSec, "10 30 15", "10.0°"},
+      {DegMinSec, "57° 17' 45'' N", "57.0°"},
+      {DegMinSec, "-10° -30'", "-10.0°"},
+      {Radian, "57° 17' 45''", "3265.859°"},
+      {Degree, "57° 17' 45''", "0.9948377 рад"},
+      {Grad, "57° 17' 45''", "51.3°"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    user.Click(c.unit);
+    const std::array<std::string, 3> row = RowTexts();
+    user.Paste(PlaceOf(c.unit), c.text);
+    EXPECT_EQ(view.text(PlaceOf(c.unit)), c.text);
+    EXPECT_EQ(view.label(c.unit == Degree ? Place::Radians : Place::Degrees), c.degrees);
+    if (c.unit != DegMinSec) {
+      EXPECT_EQ(RowTexts(), row);
+    }
+  }
+  EXPECT_EQ(view.replaced, (std::array<int, kPlaceCount>{}));
+}
+
+// A part beyond the float range marks its box and keeps its field, as when
+// it is typed; a conversion that fails marks the box pasted into. The next
+// angle that converts clears both.
+TEST_F(DmsPasteTest, PartsThatCannotBeHeldAreMarked) {
+  user.Click(DegMinSec);
+  user.Paste(Place::Minutes, "10° 30'");
+  user.Paste(Place::Seconds, "1" + std::string(39, '0') + "° 30' 15''");
+  EXPECT_TRUE(view.out_of_range[Slot(Place::WholeDegrees)]);
+  EXPECT_FALSE(view.out_of_range[Slot(Place::Minutes)]);
+  EXPECT_FALSE(view.out_of_range[Slot(Place::Seconds)]);
+  EXPECT_EQ(view.label(Place::Degrees), "10.50417°");  // the degrees held before
+
+  user.Paste(Place::Seconds, "34" + std::string(37, '0') + "° 0'");  // held; its grads are not
+  EXPECT_FALSE(view.out_of_range[Slot(Place::WholeDegrees)]);
+  EXPECT_TRUE(view.out_of_range[Slot(Place::Seconds)]);
+
+  user.Paste(Place::Minutes, "-10° 30'");
+  EXPECT_EQ(view.out_of_range, (std::array<bool, kPlaceCount>{}));
+  EXPECT_EQ(view.label(Place::Degrees), "-10.5°");
+}
+
+}  // namespace
+}  // namespace zimrol

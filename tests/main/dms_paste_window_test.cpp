@@ -1,0 +1,305 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A degrees-minutes-seconds text pasted into its row through every way a
+// text enters a box: Ctrl+V, Shift+Insert, a middle click, a drop, the box's
+// own menu. Run under the C, Russian and German locales: the labels show the
+// same texts under each.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "platform/decimal_separator.h"
+#include "platform/system_clipboard.h"
+#include "tests/main/window_events.h"
+#include "ui/main/form_main_window.h"
+#include "ui/main/value_box.h"
+#include "ui/main/value_label.h"
+
+using zimrol::FormMainWindow;
+using zimrol::Place;
+using zimrol::testing::HasFocus;
+
+namespace {
+
+enum class Act { CtrlV, ShiftInsert, MiddleClick, Drop, EditMenu };
+
+constexpr Place kRow[] = {Place::WholeDegrees, Place::Minutes, Place::Seconds};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Act)
+
+class DmsPasteWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The locale the test was started under is the one in force, and its
+  // separator is the window's.
+  void initTestCase() {
+    const QString name = QLocale().name();
+    QVERIFY2(name == QStringLiteral("C") || name == QStringLiteral("ru_RU") || name == QStringLiteral("de_DE"),
+             qPrintable(QStringLiteral("started under the locale %1").arg(name)));
+    QCOMPARE(zimrol::LocaleDecimalSeparator(), name == QStringLiteral("C") ? "." : ",");
+  }
+  void init() {
+    QApplication::clipboard()->clear();
+    window = std::make_unique<FormMainWindow>(clipboard, zimrol::LocaleDecimalSeparator());
+    window->Load();
+    QVERIFY(zimrol::testing::BecameActive(*window));
+  }
+  void cleanup() {
+    window.reset();
+    QApplication::clipboard()->clear();
+  }
+
+  void aCopyPastedBackShowsTheAngleCopied_data() { AddActs(); }
+  void aCopyPastedBackShowsTheAngleCopied() {
+    QFETCH(Act, act);
+    if (!Supported(act)) QSKIP("this platform has no selection to paste");
+    QTest::keyClicks(window->box(Place::Radians), "1");
+    const QString copied = CopyDegreesMinutesSeconds();
+    QCOMPARE(copied, QStringLiteral("57° 17' 45''"));
+    QTest::mouseClick(window->option(zimrol::DegMinSec), Qt::LeftButton);
+
+    Enter(act, Place::WholeDegrees, copied);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(RowTexts(), (QStringList{"57", "17", "45"}));
+    QVERIFY(HasFocus(window->box(Place::WholeDegrees)));
+    QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("57.29583°"));
+    const QStringList shown = Labels();
+    TypeRow({"57", "17", "45"});
+    QCOMPARE(Labels(), shown);
+  }
+
+  // Each form fills the three boxes, whichever of them it is pasted into;
+  // every row's boxes held other texts before.
+  void theFormsOthersWriteFillTheRow_data() {
+    QTest::addColumn<Act>("act");
+    QTest::addColumn<int>("into");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QString>("degrees");
+    const struct {
+      const char* text;
+      QStringList parts;
+      const char* degrees;
+    } forms[] = {
+        {"57° 17' 45''", {"57", "17", "45"}, "57.29583°"},
+        {"57°17'45\"", {"57", "17", "45"}, "57.29583°"},
+        {"57° 17′ 45″", {"57", "17", "45"}, "57.29583°"},
+        {"-10°30'15,5\"", {"-10", "30", "15.5"}, "-10.50431°"},
+    };
+    const struct {
+      Act act;
+      const char* name;
+    } acts[] = {{Act::CtrlV, "Ctrl+V"},
+                {Act::ShiftInsert, "Shift+Insert"},
+                {Act::MiddleClick, "middle click"},
+                {Act::Drop, "drop"},
+                {Act::EditMenu, "edit menu"}};
+    int into = 0;
+    for (const auto& form : forms) {
+      for (const auto& a : acts) {
+        const Place place = kRow[into++ % 3];
+        QTest::addRow("%s, %s into box %d", form.text, a.name, static_cast<int>(place))
+            << a.act << static_cast<int>(place) << QString::fromUtf8(form.text) << form.parts
+            << QString::fromUtf8(form.degrees);
+      }
+    }
+  }
+  void theFormsOthersWriteFillTheRow() {
+    QFETCH(Act, act);
+    QFETCH(int, into);
+    QFETCH(QString, text);
+    QFETCH(QStringList, parts);
+    QFETCH(QString, degrees);
+    if (!Supported(act)) QSKIP("this platform has no selection to paste");
+    QTest::mouseClick(window->option(zimrol::DegMinSec), Qt::LeftButton);
+    TypeRow({"1", "2", "3"});
+    Enter(act, static_cast<Place>(into), text);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(RowTexts(), parts);
+    QCOMPARE(window->label(Place::Degrees)->text(), degrees);
+  }
+
+  // Anything else goes in where the caret is, as a paste always does, and
+  // is read as it stands; so does an angle pasted into another unit's box.
+  void otherTextsPasteAsTheyStand_data() {
+    QTest::addColumn<Act>("act");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("label");  // the degrees label, the radians one for degrees typed
+    QTest::newRow("one part") << Act::CtrlV << int(zimrol::DegMinSec) << "57.5" << "1257.5" << "1257.5°";
+    QTest::newRow("one part with its mark, by the menu")
+        << Act::EditMenu << int(zimrol::DegMinSec) << "57°" << "1257°" << "1257.0°";
+    QTest::newRow("numbers without marks, dropped")
+        << Act::Drop << int(zimrol::DegMinSec) << "10 30 15" << "1210 30 15" << "1210.0°";
+    QTest::newRow("an angle into the degrees box")
+        << Act::ShiftInsert << int(zimrol::Degree) << "57° 17' 45''" << "1257° 17' 45''" << "21.93879 рад";
+    QTest::newRow("an angle into the radian box")
+        << Act::MiddleClick << int(zimrol::Radian) << "57° 17' 45''" << "1257° 17' 45''" << "72020.8°";
+  }
+  void otherTextsPasteAsTheyStand() {
+    QFETCH(Act, act);
+    QFETCH(int, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, held);
+    QFETCH(QString, label);
+    if (!Supported(act)) QSKIP("this platform has no selection to paste");
+    const auto chosen = static_cast<zimrol::UnitIndex>(unit);
+    QTest::mouseClick(window->option(chosen), Qt::LeftButton);
+    zimrol::ValueBox* box = window->box(zimrol::PlaceOf(chosen));
+    QTest::keyClicks(box, "12");
+    Enter(act, zimrol::PlaceOf(chosen), text, /*caret_at_end=*/true);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(box->text(), held);
+    QCOMPARE(window->label(chosen == zimrol::Degree ? Place::Radians : Place::Degrees)->text(), label);
+    if (chosen == zimrol::DegMinSec) {
+      QVERIFY(window->box(Place::Minutes)->text().isEmpty());
+      QVERIFY(window->box(Place::Seconds)->text().isEmpty());
+    }
+  }
+
+  // Each box took its part as one edit of its own: undo in a box gives it
+  // back its text, redo the part again, and the labels follow.
+  void undoInEachBoxTakesBackItsPart() {
+    QTest::mouseClick(window->option(zimrol::DegMinSec), Qt::LeftButton);
+    TypeRow({"1", "2", "3"});
+    Enter(Act::CtrlV, Place::Minutes, QStringLiteral("-10° 30' 15''"));
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(RowTexts(), (QStringList{"-10", "30", "15"}));
+    QTest::keySequence(window->box(Place::Seconds), QKeySequence::Undo);
+    QCOMPARE(RowTexts(), (QStringList{"-10", "30", "3"}));
+    QTest::keySequence(window->box(Place::WholeDegrees), QKeySequence::Undo);
+    QCOMPARE(RowTexts(), (QStringList{"1", "30", "3"}));
+    QTest::keySequence(window->box(Place::Minutes), QKeySequence::Undo);
+    QCOMPARE(RowTexts(), (QStringList{"1", "2", "3"}));
+    QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("1.034167°"));
+    QTest::keySequence(window->box(Place::Minutes), QKeySequence::Redo);
+    QCOMPARE(window->box(Place::Minutes)->text(), QStringLiteral("30"));
+    QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("1.500833°"));
+  }
+
+ private:
+  static bool Supported(Act act) {
+    return act != Act::MiddleClick || QApplication::clipboard()->supportsSelection();
+  }
+
+  void AddActs() {
+    QTest::addColumn<Act>("act");
+    QTest::newRow("Ctrl+V") << Act::CtrlV;
+    QTest::newRow("Shift+Insert") << Act::ShiftInsert;
+    QTest::newRow("middle click") << Act::MiddleClick;
+    QTest::newRow("drop") << Act::Drop;
+    QTest::newRow("edit menu") << Act::EditMenu;
+  }
+
+  // "Копировать" in the menu of the degrees-minutes-seconds label.
+  QString CopyDegreesMinutesSeconds() {
+    QTimer::singleShot(0, this, [this] {
+      QMenu* menu = window->popupMenu();
+      QVERIFY(menu != nullptr);
+      menu->defaultAction()->trigger();
+      menu->close();
+    });
+    QTest::mousePress(window->label(Place::Minutes), Qt::RightButton);
+    QTest::mouseRelease(window->label(Place::Minutes), Qt::RightButton);
+    return QApplication::clipboard()->text();
+  }
+
+  // Brings text into a box by one of the ways a text is pasted or dropped,
+  // over its whole text or, where asked, at the end of it.
+  void Enter(Act act, Place place, const QString& text, bool caret_at_end = false) {
+    zimrol::ValueBox* box = window->box(place);
+    QApplication::clipboard()->setText(text);
+    const QPoint end(box->width() - 4, box->height() / 2);  // past the text: the caret goes to its end
+    if (caret_at_end) {
+      box->setFocus();
+      box->end(false);
+    } else {
+      box->selectAll();
+    }
+    switch (act) {
+      case Act::CtrlV: QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); break;
+      case Act::ShiftInsert: QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); break;
+      case Act::MiddleClick: {
+        QApplication::clipboard()->setText(text, QClipboard::Selection);
+        QApplication::clipboard()->setText(QStringLiteral("not this one"));
+        // A middle press puts the caret where it is pressed; to be sure of
+        // replacing the whole text, the text is cleared first.
+        if (!caret_at_end) QTest::keyClick(box, Qt::Key_Delete);
+        QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, end);
+        break;
+      }
+      case Act::Drop: {
+        if (!caret_at_end) QTest::keyClick(box, Qt::Key_Delete);
+        QMimeData dragged;
+        dragged.setText(text);
+        QDragEnterEvent entered(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &entered);
+        QVERIFY(entered.isAccepted());
+        QDragMoveEvent moved(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &moved);
+        QDropEvent dropped(QPointF(end), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &dropped);
+        QVERIFY(dropped.isAccepted());
+        break;
+      }
+      case Act::EditMenu: {
+        QContextMenuEvent opened(QContextMenuEvent::Mouse, end, box->mapToGlobal(end));
+        QApplication::sendEvent(box, &opened);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+          if (action->text().startsWith(QLineEdit::tr("&Paste"))) paste = action;
+        }
+        QVERIFY(paste != nullptr && paste->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        break;
+      }
+    }
+  }
+
+  // Clears the row and types its three parts, key by key.
+  void TypeRow(const QStringList& parts) {
+    for (int i = 0; i < 3; ++i) {
+      zimrol::ValueBox* box = window->box(kRow[i]);
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(box, Qt::Key_Backspace);
+      QTest::keyClicks(box, parts[i]);
+      QCOMPARE(box->text(), parts[i]);
+    }
+  }
+
+  QStringList RowTexts() const {
+    QStringList texts;
+    for (const Place place : kRow) texts << window->box(place)->text();
+    return texts;
+  }
+
+  QStringList Labels() const {
+    return {window->label(Place::Radians)->text(), window->label(Place::Degrees)->text(),
+            window->label(Place::Grads)->text()};
+  }
+
+  zimrol::SystemClipboard clipboard;
+  std::unique_ptr<FormMainWindow> window;
+};
+
+QTEST_MAIN(DmsPasteWindowTest)
+#include "dms_paste_window_test.moc"
