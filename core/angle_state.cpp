@@ -4,6 +4,7 @@
 
 #include "core/angle_state.h"
 
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -35,14 +36,7 @@ bool Store(float& field, double value) {
 AngleState::AngleState(std::string_view decimal_separator)
     : decimal_separator_(CommaToDot(std::string(decimal_separator))) {}
 
-const std::string& AngleState::label(Place place) const {
-  switch (place) {
-    case Place::WholeDegrees: return breakdown_.degrees_text;
-    case Place::Minutes: return breakdown_.minutes_text;
-    case Place::Seconds: return breakdown_.seconds_text;
-    default: return labels_[Slot(place)];
-  }
-}
+const std::string& AngleState::label(Place place) const { return labels_[Slot(place)]; }
 
 PlaceSet AngleState::TakeWrittenLabels() { return std::exchange(written_, PlaceSet{}); }
 
@@ -133,14 +127,24 @@ void AngleState::ShowStoredValues(UnitIndex input_unit) {
 }
 
 void AngleState::Show(Place place, float value, const NumberPattern& pattern) {
-  labels_[Slot(place)] = FormatValue(value, pattern, decimal_separator_);
+  // The same bits under the same pattern render the same text: a keystroke
+  // that leaves a unit's value as it was costs that unit nothing.
+  Rendered& rendered = rendered_[Slot(place)];
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  if (rendered.pattern != &pattern || rendered.value_bits != bits) {
+    FormatValueInto(labels_[Slot(place)], value, pattern, decimal_separator_);
+    rendered = {bits, &pattern};
+  }
   written_.set(Slot(place));
 }
 
 void AngleState::ShowBreakdown() {
-  breakdown_ = ShowDegMinSec(angle_.degrees);
-  angle_.dms = breakdown_.dms;
-  written_.set(Slot(Place::WholeDegrees)).set(Slot(Place::Minutes)).set(Slot(Place::Seconds));
+  const float degrees = angle_.degrees;
+  angle_.dms = SplitDegMinSec(degrees);
+  // Whole-number patterns: the decimal separator never shows.
+  Show(Place::WholeDegrees, std::fabs(angle_.dms[0]), DmsDegreesPattern(degrees));
+  Show(Place::Minutes, std::fabs(angle_.dms[1]), kDmsMinutesPattern);
+  Show(Place::Seconds, std::fabs(angle_.dms[2]), kDmsSecondsPattern);
 }
 
 }  // namespace zimrol

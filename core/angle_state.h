@@ -77,16 +77,22 @@ class AngleState {
   [[nodiscard]] Recalc ConvertFromGrads();
 
   float& FieldOf(Place place);
+  // Writes a label; its text is rendered again only when the value or the
+  // pattern differs from what it shows, and into the storage it has.
   void Show(Place place, float value, const NumberPattern& pattern);
   void ShowBreakdown();
+
+  // What a label's text was rendered from; no pattern before the first.
+  struct Rendered {
+    std::uint32_t value_bits = 0;
+    const NumberPattern* pattern = nullptr;
+  };
 
   std::string decimal_separator_;
   Angle angle_;
   std::array<std::string, kPlaceCount> texts_;
-  // The radian, degree and grad labels; the degrees-minutes-seconds row
-  // shows the breakdown's texts.
-  std::array<std::string, kUnitCount> labels_;
-  DmsBreakdown breakdown_;
+  std::array<std::string, kPlaceCount> labels_;
+  std::array<Rendered, kPlaceCount> rendered_{};
   PlaceSet written_;
 };
 

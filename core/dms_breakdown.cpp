@@ -12,7 +12,7 @@
 
 namespace zimrol {
 
-DmsBreakdown ShowDegMinSec(float degrees) {
+std::array<float, 3> SplitDegMinSec(float degrees) {
   // Every step below is exact in double precision: a float has 24
   // significant bits and each product with 60 adds at most 4, so the minutes
   // are truncated and the seconds rounded from the exact values. The
@@ -22,9 +22,7 @@ DmsBreakdown ShowDegMinSec(float degrees) {
   const double minutes = std::trunc((angle - whole) * kMinutesPerDegree);
   const double seconds = std::nearbyint(((angle - whole) * kMinutesPerDegree - minutes) * kSecondsPerMinute);
 
-  DmsBreakdown result;
-  auto& dms = result.dms;
-  dms = {static_cast<float>(whole), static_cast<float>(minutes), static_cast<float>(seconds)};
+  std::array<float, 3> dms = {static_cast<float>(whole), static_cast<float>(minutes), static_cast<float>(seconds)};
 
   // Carry a rounded 60'' into the minutes, then 60' into the degrees. A
   // negative angle carries the same way, away from zero: -0.9999° reads
@@ -40,10 +38,20 @@ DmsBreakdown ShowDegMinSec(float degrees) {
     dms[1] = 0.0f;
   }
 
+  return dms;
+}
+
+const NumberPattern& DmsDegreesPattern(float degrees) {
+  return degrees < 0.0f ? kDmsNegativeDegreesPattern : kDmsDegreesPattern;
+}
+
+DmsBreakdown ShowDegMinSec(float degrees) {
+  DmsBreakdown result;
+  result.dms = SplitDegMinSec(degrees);
   // Whole-number patterns: the decimal separator never shows.
-  result.degrees_text = FormatValue(std::fabs(dms[0]), negative ? kDmsNegativeDegreesPattern : kDmsDegreesPattern);
-  result.minutes_text = FormatValue(std::fabs(dms[1]), kDmsMinutesPattern);
-  result.seconds_text = FormatValue(std::fabs(dms[2]), kDmsSecondsPattern);
+  result.degrees_text = FormatValue(std::fabs(result.dms[0]), DmsDegreesPattern(degrees));
+  result.minutes_text = FormatValue(std::fabs(result.dms[1]), kDmsMinutesPattern);
+  result.seconds_text = FormatValue(std::fabs(result.dms[2]), kDmsSecondsPattern);
   return result;
 }
 

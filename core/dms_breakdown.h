@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "core/number_pattern.h"
+
 namespace zimrol {
 
 // Decimal degrees split into whole degrees, minutes and seconds, with the
@@ -24,5 +26,14 @@ struct DmsBreakdown {
 // The angle is not reduced modulo 360. Takes any finite float; -0.0 counts
 // as not negative.
 DmsBreakdown ShowDegMinSec(float degrees);
+
+// The numbers of ShowDegMinSec alone, for a caller that renders the texts
+// itself.
+std::array<float, 3> SplitDegMinSec(float degrees);
+
+// The pattern of the whole degrees' label: "-0°" for a negative angle, so
+// that one between -1° and 0° shows its sign; the minutes and seconds show
+// their magnitudes under kDmsMinutesPattern and kDmsSecondsPattern.
+const NumberPattern& DmsDegreesPattern(float degrees);
 
 }  // namespace zimrol

@@ -33,4 +33,10 @@ namespace zimrol {
 std::string FormatValue(float value, const NumberPattern& pattern, std::string_view decimal_separator = ".");
 std::string FormatValue(double value, const NumberPattern& pattern, std::string_view decimal_separator = ".");
 
+// The same text written over `text`, in the storage it already has: a label
+// rewritten at every keystroke allocates nothing once it has held its
+// longest text.
+void FormatValueInto(std::string& text, float value, const NumberPattern& pattern,
+                     std::string_view decimal_separator = ".");
+
 }  // namespace zimrol

@@ -4,6 +4,7 @@
 
 #include "core/significant_digits.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -19,9 +20,10 @@ constexpr int kDoubleDigits = 15;
 // A whole number of at most `significant` digits is its own rounding, and
 // its digits come far cheaper than a float's: the minutes, seconds and
 // whole degrees of every breakdown are such numbers.
+// The cast is exact below the limit, which is far inside the integer's range.
 template <class Number>
 bool IsShortWholeNumber(Number magnitude, Number limit) {
-  return magnitude < limit && magnitude == std::trunc(magnitude);
+  return magnitude < limit && magnitude == static_cast<Number>(static_cast<std::uint64_t>(magnitude));
 }
 
 Decimal FromInteger(std::uint64_t whole) {
@@ -34,20 +36,26 @@ Decimal FromInteger(std::uint64_t whole) {
   return decimal;
 }
 
-// Reads the digits off to_chars' scientific form "d.ddd...e+XX", which is
-// correctly rounded from the exact binary value, ties to even.
-template <class Number>
-Decimal FromToChars(Number magnitude, int significant) {
-  std::array<char, 32> text{};
-  const auto written = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                     std::chars_format::scientific, significant - 1);
+// to_chars' scientific form "d.ddd...e+XX" is correctly rounded from the
+// exact binary value, ties to even. It is written into the digits' own
+// array; the point is closed up and the exponent read where it stands.
+template <int significant, class Number>
+Decimal FromToChars(Number magnitude) {
   Decimal decimal;
-  decimal.digits[0] = text[0];
-  std::memcpy(decimal.digits.data() + 1, text.data() + 2, static_cast<std::size_t>(significant - 1));
+  char* const text = decimal.digits.data();
+  const char* const end =
+      std::to_chars(text, text + decimal.digits.size(), magnitude, std::chars_format::scientific, significant - 1).ptr;
+  // Past "d.", the digits and the 'e': a sign and two or three digits.
+  const char* const sign = text + significant + 2;
+  int exponent = (sign[1] - '0') * 10 + (sign[2] - '0');
+  if (end - sign == 4) exponent = exponent * 10 + (sign[3] - '0');
+  decimal.exponent = *sign == '-' ? -exponent : exponent;
+  // Through a copy of a size known here, which the compiler does in two
+  // moves rather than a call.
+  std::array<char, significant - 1> after_point;
+  std::memcpy(after_point.data(), text + 2, after_point.size());
+  std::memcpy(text + 1, after_point.data(), after_point.size());
   decimal.count = text[0] == '0' ? 0 : significant;
-  const char* exponent = text.data() + significant + 2;  // past "d.", the digits and the 'e'
-  if (*exponent == '+') ++exponent;
-  std::from_chars(exponent, written.ptr, decimal.exponent);
   decimal.DropTrailingZeros();
   return decimal;
 }
@@ -56,12 +64,12 @@ Decimal FromToChars(Number magnitude, int significant) {
 
 Decimal SignificantDigits(float magnitude) {
   if (IsShortWholeNumber(magnitude, 1e7f)) return FromInteger(static_cast<std::uint64_t>(magnitude));
-  return FromToChars(magnitude, kFloatDigits);
+  return FromToChars<kFloatDigits>(magnitude);
 }
 
 Decimal SignificantDigits(double magnitude) {
   if (IsShortWholeNumber(magnitude, 1e15)) return FromInteger(static_cast<std::uint64_t>(magnitude));
-  return FromToChars(magnitude, kDoubleDigits);
+  return FromToChars<kDoubleDigits>(magnitude);
 }
 
 }  // namespace zimrol

@@ -5,14 +5,17 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace zimrol {
 
 // A non-negative decimal number: digits[0] has the weight 10^exponent and
 // each later digit a tenth of the one before. No digits means zero;
-// otherwise neither the first nor the last held digit is '0'.
+// otherwise neither the first nor the last held digit is '0'. The array is
+// large enough for to_chars to write its scientific form in place, so the
+// digits are not copied on their way in.
 struct Decimal {
-  std::array<char, 16> digits{};
+  std::array<char, 32> digits{};
   int count = 0;
   int exponent = 0;
 

@@ -226,5 +226,32 @@ TEST(AngleState, DegreesOfAnAngleBetweenMinusOneAndZeroShowTheSign) {
   EXPECT_EQ(state.label(Place::Seconds), "0''");
 }
 
+// A label is rendered again only when what it renders changed: its value,
+// or its pattern for the same value.
+TEST(AngleState, ALabelFollowsItsPatternAsWellAsItsValue) {
+  AngleState state;
+  ASSERT_EQ(Type(state, Place::Degrees, "180"), Recalc::Done);
+  EXPECT_EQ(state.label(Place::Radians), "3.141593 рад");
+  ASSERT_EQ(Type(state, Place::WholeDegrees, "180"), Recalc::Done);  // the same radians, without the unit
+  EXPECT_EQ(state.label(Place::Radians), "3.141593");
+  ASSERT_EQ(Type(state, Place::Degrees, "180"), Recalc::Done);
+  EXPECT_EQ(state.label(Place::Radians), "3.141593 рад");
+
+  ASSERT_EQ(Type(state, Place::Degrees, "-0.5"), Recalc::Done);
+  EXPECT_EQ(state.label(Place::WholeDegrees), "-0°");
+  ASSERT_EQ(Type(state, Place::Degrees, "0.5"), Recalc::Done);  // the same magnitude, 0, without the sign
+  EXPECT_EQ(state.label(Place::WholeDegrees), "0°");
+}
+
+// A recalculation that leaves the values alone still writes every label.
+TEST(AngleState, ALabelOfAnUnchangedValueIsStillWritten) {
+  AngleState state;
+  ASSERT_EQ(Type(state, Place::Radians, "1"), Recalc::Done);
+  const PlaceSet first = state.TakeWrittenLabels();
+  ASSERT_EQ(Type(state, Place::Radians, "1.0"), Recalc::Done);
+  EXPECT_EQ(state.TakeWrittenLabels(), first);
+  EXPECT_EQ(state.label(Place::Degrees), "57.29578°");
+}
+
 }  // namespace
 }  // namespace zimrol

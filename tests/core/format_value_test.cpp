@@ -130,6 +130,28 @@ TEST(FormatValue, WritesTheGivenDecimalSeparator) {
   EXPECT_EQ(FormatValue(12.0f, kCopyDegreesPattern, arabic), "12° ");
 }
 
+// A label's text is rendered over the last one: the same text as a new
+// string, in the storage the text already has.
+TEST(FormatValue, WritesIntoTheStorageATextHas) {
+  const FloatCase cases[] = {
+      {0.785398185253143310546875f, kRadiansPattern, "0.7853982 рад"},
+      {std::numeric_limits<float>::max(), kGradsPattern, "340282300000000000000000000000000000000.0 град"},
+      {-5e-9f, kBareRadiansPattern, "-0.00000001"},
+      {4194304.5f, kDmsSecondsPattern, "4194304''"},
+      {std::numeric_limits<float>::infinity(), kDegreesPattern, ""},
+  };
+  std::string text;
+  text.reserve(64);
+  const char* const storage = text.data();
+  for (const FloatCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "value " << c.value << " pattern \"" << c.pattern.text() << "\"");
+    FormatValueInto(text, c.value, c.pattern, ",");
+    EXPECT_EQ(text, FormatValue(c.value, c.pattern, ","));
+    EXPECT_EQ(CommaToDot(text), c.expected);
+    EXPECT_EQ(text.data(), storage);
+  }
+}
+
 TEST(FormatValue, RendersNothingForValuesThatAreNotNumbers) {
   EXPECT_EQ(FormatValue(std::numeric_limits<float>::infinity(), kDegreesPattern), "");
   EXPECT_EQ(FormatValue(std::numeric_limits<float>::quiet_NaN(), kDegreesPattern), "");

@@ -7,6 +7,7 @@
 // label stands for all of them, to show that events reach the logic and its
 // texts reach the widgets.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -28,6 +29,15 @@ using zimrol::FormMainWindow;
 using zimrol::Place;
 using zimrol::testing::HasFocus;
 using zimrol::testing::Keys;
+
+namespace {
+
+// The name a screen reader is given for a widget.
+QString AccessibleName(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+}  // namespace
 
 class FormMainWindowTest : public QObject {
   Q_OBJECT
@@ -124,11 +134,11 @@ class FormMainWindowTest : public QObject {
     QVERIFY(box->palette().color(QPalette::Text) != normal);
     QCOMPARE(box->toolTip(), QStringLiteral("Число вне допустимого диапазона"));
     // Far too wide for its label: cut visibly, read whole.
-    const zimrol::ValueLabel* degrees = window->label(Place::Degrees);
+    zimrol::ValueLabel* degrees = window->label(Place::Degrees);
     QCOMPARE(degrees->value(), QStringLiteral("57295780000000000000000000000000000000.0°"));
     QVERIFY(degrees->elided());
     QCOMPARE(degrees->toolTip(), degrees->value());
-    QCOMPARE(degrees->accessibleName(), degrees->value() + QStringLiteral(", устарело"));  // stale, beside the mark
+    QCOMPARE(AccessibleName(degrees), degrees->value() + QStringLiteral(", устарело"));  // stale, beside the mark
     for (int i = 0; i < 3; ++i) QTest::keyClick(box, Qt::Key_Backspace);  // back to 10^36, which converts
     QCOMPARE(box->palette().color(QPalette::Text), normal);
     QVERIFY(box->toolTip().isEmpty());
@@ -196,10 +206,10 @@ class FormMainWindowTest : public QObject {
       QVERIFY(!window->box(place)->accessibleName().isEmpty());
       QCOMPARE(window->label(place)->accessibleDescription(), window->box(place)->accessibleName());
     }
-    QCOMPARE(window->label(Place::Grads)->accessibleName(), QStringLiteral("0.0 град"));
+    QCOMPARE(AccessibleName(window->label(Place::Grads)), QStringLiteral("0.0 град"));
     QTest::keyClicks(window->box(Place::Radians), "1");
-    QCOMPARE(window->label(Place::Degrees)->accessibleName(), QStringLiteral("57.29578°"));
-    QCOMPARE(window->label(Place::Seconds)->accessibleName(), QStringLiteral("45''"));
+    QCOMPARE(AccessibleName(window->label(Place::Degrees)), QStringLiteral("57.29578°"));
+    QCOMPARE(AccessibleName(window->label(Place::Seconds)), QStringLiteral("45''"));
   }
 
   // The whole degrees of a large angle do not fit their 37 pixels.

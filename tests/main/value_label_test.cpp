@@ -3,11 +3,13 @@
 
 // What a value label shows of a value, by the room it has.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QtTest>
 
 #include "ui/design.h"
+#include "ui/main/main_window_accessibility.h"
 #include "ui/main/value_label.h"
 
 using zimrol::ValueLabel;
@@ -26,12 +28,32 @@ void StyleAsInTheWindow(ValueLabel& label) {
   label.setIndent(kIndent);
 }
 
+// Counts the events of one type that reach a widget.
+class EventCounter : public QObject {
+ public:
+  EventCounter(QWidget& widget, QEvent::Type type) : type_(type) { widget.installEventFilter(this); }
+  int count() const { return count_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == type_) ++count_;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QEvent::Type type_;
+  int count_ = 0;
+};
+
 }  // namespace
 
 class ValueLabelTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The labels' accessible interface, as the main window installs it.
+  void initTestCase() { zimrol::InstallMainWindowAccessibility(); }
+
   void showsWhatFitsAndElidesTheRest_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("spare");  // pixels of room beyond the value's width
@@ -58,8 +80,10 @@ class ValueLabelTest : public QObject {
     QCOMPARE(label.value(), value);
     QCOMPARE(label.elided(), elided);
     // Whatever is shown, a screen reader reads the whole value, with its unit.
-    QCOMPARE(label.accessibleName(), value);
-    QCOMPARE(label.accessibleDescription(), QStringLiteral("Градусы (целые)"));
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&label);
+    QCOMPARE(read->role(), QAccessible::StaticText);
+    QCOMPARE(read->text(QAccessible::Name), value);
+    QCOMPARE(read->text(QAccessible::Description), QStringLiteral("Градусы (целые)"));
     if (elided) {
       QVERIFY2(label.text().endsWith(QChar(0x2026)), qPrintable(label.text()));
       QVERIFY(value.startsWith(label.text().chopped(1)));
@@ -85,6 +109,28 @@ class ValueLabelTest : public QObject {
     QVERIFY(!label.elided());
     QVERIFY(label.toolTip().isEmpty());
     QCOMPARE(label.text(), value);
+  }
+
+  // A value changes at every keystroke; its tooltip only when the value
+  // stops or starts fitting.
+  void setsTheTooltipOnlyWhenItChanges() {
+    ValueLabel label(QStringLiteral("Градусы"), nullptr);
+    StyleAsInTheWindow(label);
+    label.resize(40, 19);
+    const EventCounter tooltip_changes(label, QEvent::ToolTipChange);
+    label.SetValue(QStringLiteral("1°"));
+    label.SetValue(QStringLiteral("12°"));
+    QCOMPARE(tooltip_changes.count(), 0);
+    label.SetValue(QStringLiteral("123456789012°"));
+    label.SetValue(QStringLiteral("123456789013°"));
+    QVERIFY(label.elided());
+    QCOMPARE(label.toolTip(), QStringLiteral("123456789013°"));
+    QCOMPARE(tooltip_changes.count(), 2);
+    label.SetUtf8Value("12°");
+    label.SetUtf8Value("12°");
+    QVERIFY(label.toolTip().isEmpty());
+    QCOMPARE(label.text(), QStringLiteral("12°"));
+    QCOMPARE(tooltip_changes.count(), 3);
   }
 };
 

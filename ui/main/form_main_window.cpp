@@ -123,6 +123,8 @@ void FormMainWindow::BuildControls() {
     auto* label = new ValueLabel(name, this);
     label->setObjectName(Latin1(design.label_object_name));
     label->setGeometry(rect);
+    // A label of a fixed size asks its parent for no new layout at every text.
+    label->setFixedSize(rect.size());
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -163,6 +165,12 @@ void FormMainWindow::paintEvent(QPaintEvent* event) {
 }
 
 bool FormMainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Every event of a label or an option button comes through here; only
+  // these three are looked at further.
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::ContextMenu && type != QEvent::KeyPress) {
+    return QWidget::eventFilter(watched, event);
+  }
   const QVariant property = watched->property(kUnitProperty);
   if (!property.isValid()) return QWidget::eventFilter(watched, event);
   const auto unit = static_cast<UnitIndex>(property.toInt());
@@ -294,9 +302,7 @@ void FormMainWindow::ReplaceWithSign(Place place) {
   edit->insert(QStringLiteral("-"));
 }
 
-void FormMainWindow::SetLabelText(Place place, std::string_view text) {
-  label(place)->SetValue(FromUtf8(text));
-}
+void FormMainWindow::SetLabelText(Place place, std::string_view text) { label(place)->SetUtf8Value(text); }
 
 void FormMainWindow::SetLabelVisible(Place place, bool visible) {
   if (visible) {

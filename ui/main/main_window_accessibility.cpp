@@ -7,9 +7,11 @@
 #include <QAccessibleWidget>
 
 #include "ui/main/accessible_value_box.h"
+#include "ui/main/accessible_value_label.h"
 #include "ui/main/form_main_window.h"
 #include "ui/main/spoken_notice.h"
 #include "ui/main/value_box.h"
+#include "ui/main/value_label.h"
 
 namespace zimrol {
 namespace {
@@ -18,6 +20,7 @@ namespace {
 // not depend on the name, so the first ask decides.
 QAccessibleInterface* MainWindowInterface(const QString& /*class_name*/, QObject* object) {
   if (auto* box = dynamic_cast<ValueBox*>(object)) return new AccessibleValueBox(box);
+  if (auto* label = dynamic_cast<ValueLabel*>(object)) return new AccessibleValueLabel(label);
   if (auto* window = dynamic_cast<FormMainWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
   if (auto* notice = dynamic_cast<SpokenNotice*>(object)) return new QAccessibleWidget(notice, QAccessible::Notification);
   return nullptr;

@@ -3,45 +3,73 @@
 
 #include "ui/main/value_label.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 
 namespace zimrol {
 
-ValueLabel::ValueLabel(const QString& unit, QWidget* parent) : QLabel(parent) {
+ValueLabel::ValueLabel(const QString& unit, QWidget* parent) : QLabel(parent), width_bound_(font()) {
   setTextFormat(Qt::PlainText);
   setAccessibleDescription(unit);
+  // Screen readers hear the value as the name (AccessibleValueLabel). The
+  // widget's own name is set only because QLabel, while it has none, tells
+  // of every new text as a new name itself, and looks the label's interface
+  // up for that even when no screen reader listens; SetValue tells it only
+  // to one that does.
+  setAccessibleName(unit);
 }
 
 void ValueLabel::SetValue(const QString& value) {
   if (value == value_) return;
+  utf8_value_ = value.toStdString();
+  ChangeValue(value);
+}
+
+void ValueLabel::SetUtf8Value(std::string_view value) {
+  if (value == utf8_value_) return;
+  utf8_value_.assign(value);
+  ChangeValue(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+}
+
+void ValueLabel::ChangeValue(const QString& value) {
   value_ = value;
-  // Set before the text, so that the label never names itself by a cut text.
-  setAccessibleName(NameWithNote());
   ShowFitted();
+  TellRenamed();
 }
 
 void ValueLabel::SetNameNote(const QString& note) {
   if (note == note_) return;
   note_ = note;
-  setAccessibleName(NameWithNote());
+  TellRenamed();
 }
 
-QString ValueLabel::NameWithNote() const { return note_.isEmpty() ? value_ : value_ + QStringLiteral(", ") + note_; }
+QString ValueLabel::AccessibleName() const { return note_.isEmpty() ? value_ : value_ + QStringLiteral(", ") + note_; }
+
+void ValueLabel::TellRenamed() {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent renamed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
+}
 
 // The room QLabel gives its text: the contents less the margins and, for
 // text aligned left, the indent.
-int ValueLabel::TextWidth() const {
+int ValueLabel::TextWidth() {
+  if (contents_width_at_ != width()) {
+    contents_width_ = contentsRect().width();
+    contents_width_at_ = width();
+  }
   const int indent = this->indent() > 0 ? this->indent() : 0;
-  return contentsRect().width() - 2 * margin() - indent;
+  return contents_width_ - 2 * margin() - indent;
 }
 
 void ValueLabel::ShowFitted() {
-  const QFontMetrics metrics = fontMetrics();
   const int room = TextWidth();
-  const bool fits = metrics.horizontalAdvance(value_) <= room;
-  setText(fits ? value_ : metrics.elidedText(value_, Qt::ElideRight, room));
-  setToolTip(fits ? QString() : value_);
+  const bool fits = width_bound_.SurelyFits(value_, room) || fontMetrics().horizontalAdvance(value_) <= room;
+  const QString shown = fits ? value_ : fontMetrics().elidedText(value_, Qt::ElideRight, room);
+  setText(shown);  // which returns at once when the text is the same
+  // Setting even an empty tooltip sends an event through every filter.
+  if (fits ? !toolTip().isEmpty() : toolTip() != value_) setToolTip(fits ? QString() : value_);
 }
 
 void ValueLabel::resizeEvent(QResizeEvent* event) {
@@ -51,6 +79,8 @@ void ValueLabel::resizeEvent(QResizeEvent* event) {
 
 void ValueLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
+  if (event->type() == QEvent::ContentsRectChange) contents_width_at_ = -1;
+  if (event->type() == QEvent::FontChange) width_bound_ = TextWidthBound(font());
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ShowFitted();
 }
 

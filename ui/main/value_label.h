@@ -6,15 +6,23 @@
 #include <QLabel>
 #include <QString>
 
+#include <string>
+#include <string_view>
+
+#include "ui/main/text_width_bound.h"
+
 namespace zimrol {
 
 // A value label that never shows a plausible wrong number: a value wider
 // than the label's box is cut with an ellipsis, and then the tooltip holds
-// the whole value. The accessible name is always the whole value (and its
-// note, if any), so a screen reader reads what the label holds, not what
-// fits; the unit is the
-// accessible description. A value that fits is shown as it is, with no
-// tooltip. Plain text only.
+// the whole value. The accessible name is always the whole value and its
+// note, if any (AccessibleValueLabel), so a screen reader reads what the
+// label holds, not what fits; the unit is the accessible description. A
+// value that fits is shown as it is, with no tooltip. Plain text only.
+//
+// A value changes at every keystroke: whether it fits is told by a bound on
+// its width where that decides, which is nearly always, and only texts,
+// tooltips and events that change are sent on.
 class ValueLabel : public QLabel {
   Q_OBJECT
 
@@ -22,10 +30,14 @@ class ValueLabel : public QLabel {
   ValueLabel(const QString& unit, QWidget* parent);
 
   void SetValue(const QString& value);
+  // The same from UTF-8 text, converted only when it differs from the last.
+  void SetUtf8Value(std::string_view value);
   const QString& value() const { return value_; }
   // A word the accessible name carries after the value ("устарело"), as
   // flat review reads the name and nothing else; empty for none.
   void SetNameNote(const QString& note);
+  // What a screen reader calls the label: the value, then its note.
+  QString AccessibleName() const;
   // Whether the value is shown cut.
   bool elided() const { return text() != value_; }
 
@@ -34,13 +46,20 @@ class ValueLabel : public QLabel {
   void changeEvent(QEvent* event) override;
 
  private:
+  void ChangeValue(const QString& value);
   void ShowFitted();
-  int TextWidth() const;
-
-  QString NameWithNote() const;
+  int TextWidth();
+  // Tells a listening screen reader that the name changed.
+  void TellRenamed();
 
   QString value_;
   QString note_;
+  std::string utf8_value_;  // the value in UTF-8
+  TextWidthBound width_bound_;
+  // contentsRect().width() at this width of the label; it asks the window
+  // for its safe-area margins each time.
+  int contents_width_ = 0;
+  int contents_width_at_ = -1;
 };
 
 }  // namespace zimrol
