@@ -10,10 +10,12 @@
 #  - control-flow protection (CET) on x86, where the compiler has it;
 #  - format strings checked;
 #  - string and memory functions checked against the sizes the compiler
-#    knows (_FORTIFY_SOURCE, level 3 from GCC 12): only in optimised
-#    builds, where it works at all, and not under the sanitizers, whose own
-#    interceptors it would hide; any level a packager's flags define is
-#    replaced rather than redefined, which would be a warning;
+#    knows (_FORTIFY_SOURCE=2, the level Debian 12 builds with; level 3
+#    turns the renderer's fixed-size moves into checked calls, some 12 % of
+#    a keystroke): only in optimised builds, where it works at all, and not
+#    under the sanitizers, whose own interceptors it would hide; any level a
+#    packager's flags define is replaced rather than redefined, which would
+#    be a warning;
 #  - a position-independent program, linked with its relocations read-only
 #    and every symbol bound before main (-z relro -z now). Qt asks for -fPIC
 #    on the objects, which a PIE link takes.
@@ -30,12 +32,8 @@ foreach(flag IN ITEMS -fstack-clash-protection -fcf-protection)
 endforeach()
 
 if(NOT ZIMROL_SANITIZE)
-  set(fortify_level 2)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
-    set(fortify_level 3)
-  endif()
   target_compile_options(zimrol_build_flags INTERFACE
-    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=${fortify_level}>")
+    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 endif()
 
 target_link_options(zimrol_build_flags INTERFACE
