@@ -63,6 +63,14 @@ TEST(ReadNumber, ReadsTheNumberAtTheStart) {
       // Correctly rounded to the nearest double, however many digits.
       {"0.30000000000000004440892098500626161694526672363281250", 0.30000000000000004},
       {"9007199254740993", 9007199254740992.0},  // a tie, to even
+      // Both sides of the short way for at most 2^53 and 22 decimals.
+      {"9007199254740992", 9007199254740992.0},
+      {"9007199254740995", 9007199254740996.0},
+      {"0.9007199254740993", 0.9007199254740993},
+      {"0.0000000000000000000005", 5e-22},        // 22 decimals
+      {"0.00000000000000000000005", 5e-23},       // 23
+      {"0.3333333333333333333333", 0.3333333333333333333333},
+      {"00000000000000000000000000012.5", 12.5},  // leading zeros are no digits of the whole
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(std::string("text: \"") + c.text + "\"");
