@@ -268,14 +268,18 @@ class Desktop:
         self._heard_listening = True
 
     def _start_x_server(self):
-        # Kept until stop(): the server says so again after each reset.
+        # Kept until stop(), so that no late word ends this process.
         self._caller_usr1 = signal.signal(signal.SIGUSR1, self._heard) or signal.SIG_DFL
         for number in _candidates()[:ATTEMPTS]:
             _write_cookie(self.env["XAUTHORITY"], number)
             self._heard_listening = False
+            # -noreset: a server whose last client leaves starts afresh, and
+            # drops a client that connects meanwhile (openbox, started as
+            # the accessibility bus let go of the display, failed to open it
+            # in one start of sixteen).
             with open(os.path.join(self.work, "xvfb.log"), "ab") as log:
                 xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", self.screen, "-nolisten", "tcp",
-                                         "-auth", self.env["XAUTHORITY"]],
+                                         "-noreset", "-auth", self.env["XAUTHORITY"]],
                                         env=self.env, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                                         preexec_fn=_x_server_child)
             self.processes.append(xvfb)
