@@ -40,7 +40,7 @@ SKIP = 77
 # ignored, an X server sends its parent SIGUSR1 once it listens on all its
 # sockets; a server that lost exits without sending it. What can be seen
 # in /tmp or /proc/net/unix proves nothing: a loser that met the winner's
-# half-made lock waits and retries for six seconds before it gives up,
+# half-made lock waits and retries, up to six seconds, before it gives up,
 # while the winner's socket is already there to be mistaken for its own.
 # -displayfd is not used: with it Xvfb takes no lock, and ignores the
 # locks of others (it takes a number whose server has locked it and not
@@ -57,6 +57,10 @@ ATTEMPTS = 20
 # finds no server: outside DISPLAYS, so no desktop of ours starts there.
 UNSERVED = range(400, 500)
 
+# Set to the display inside a desktop: the shell tests start one for
+# themselves where it is missing, and so never type into the caller's.
+MARKER = "ZIMROL_TEST_DESKTOP"
+
 # Variables of the caller that a test's programs must not see: they would
 # reach another display, session or bus, the user's own files, or change
 # how Qt and GTK draw and scale. The desktop sets its own DISPLAY,
@@ -67,12 +71,8 @@ CLEARED = (
     "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
     "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
     "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_ACCESSIBILITY",
-    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "GTK_THEME", "GTK_MODULES", "GTK2_RC_FILES", "NO_AT_BRIDGE",
-    "ZIMROL_TEST_DESKTOP",
+    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "GTK_THEME", "GTK_MODULES", "GTK2_RC_FILES", "NO_AT_BRIDGE", MARKER,
 )
-# Set to the display inside a desktop: the shell tests start one for
-# themselves where it is missing, and so never type into the caller's.
-MARKER = "ZIMROL_TEST_DESKTOP"
 
 AT_SPI_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 AT_SPI_REGISTRY = "/usr/libexec/at-spi2-registryd"
