@@ -51,9 +51,9 @@ expect "Wayland without a compositor" \
   "Zimrol: no graphical display is available (no Wayland compositor answers at $work/wayland-0)" \
   plain QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$work" "$program"
 
-# An X server that answers and then refuses (the desktop's asks for its
-# cookie): caught as Qt gives up.
-if command -v Xvfb >/dev/null 2>&1 && command -v dbus-daemon >/dev/null 2>&1; then
+# An X server that answers and then refuses (a test desktop's asks for its
+# cookie): caught as Qt gives up. Left out where no desktop can start.
+if "$run" -- true 2>/dev/null; then
   expect "X server refuses" "Zimrol: no graphical display is available (Qt could not connect to the window system)" \
     "$run" -- env -u QT_QPA_PLATFORM XAUTHORITY="$work/none" "$program"
 fi
