@@ -15,8 +15,11 @@
 # Exits 77 (reported as skipped) where no X server can be started.
 set -u
 
+# On a private desktop, started for it where it is not on one already.
+[ -n "${ZIMROL_TEST_DESKTOP:-}" ] || exec "$(dirname "$0")/../desktop/run" --screen 640x480x24 -- sh "$0" "$@"
+
 program=$1
-for tool in Xvfb xdotool xclip; do
+for tool in xdotool xclip; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed" >&2
     exit 77
@@ -26,27 +29,10 @@ done
 work=$(mktemp -d)
 cleanup() {
   [ -n "${app:-}" ] && kill "$app" 2>/dev/null
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-# Let Xvfb pick a free display and tell us which.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 50); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-  echo "SKIP: Xvfb did not start: $(cat "$work/xvfb.log")" >&2
-  exit 77
-fi
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
 
 fail() {
   echo "FAIL: $*" >&2

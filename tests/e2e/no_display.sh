@@ -10,6 +10,7 @@
 set -u
 
 program=$1
+run="$(dirname "$0")/../desktop/run"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -37,30 +38,32 @@ expect() {
 }
 
 # A display number nothing listens at.
-free=279
-while [ -e "/tmp/.X11-unix/X$free" ]; do free=$((free - 1)); done
+free=$("$run" --unserved-display)
 
-plain="env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE"
+# plain [NAME=VALUE...] COMMAND...: the test desktops' environment, but
+# with no display at all.
+plain() { "$run" --no-display -- env "$@"; }
 expect "no DISPLAY" "Zimrol: no graphical display is available (DISPLAY is not set)" \
-  $plain "$program"
+  plain "$program"
 expect "nothing at DISPLAY" "Zimrol: no graphical display is available (no X server answers at DISPLAY=:$free)" \
-  $plain DISPLAY=":$free" "$program"
+  plain DISPLAY=":$free" "$program"
 expect "Wayland without a compositor" \
   "Zimrol: no graphical display is available (no Wayland compositor answers at $work/wayland-0)" \
-  $plain QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$work" "$program"
+  plain QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$work" "$program"
 
-# An X server that answers and then refuses: caught as Qt gives up.
-if command -v xvfb-run >/dev/null 2>&1; then
+# An X server that answers and then refuses (a test desktop's asks for its
+# cookie): caught as Qt gives up. Left out where no desktop can start.
+if "$run" -- true 2>/dev/null; then
   expect "X server refuses" "Zimrol: no graphical display is available (Qt could not connect to the window system)" \
-    xvfb-run -a -s "-nolisten tcp" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XAUTHORITY="$work/none" "$program"
+    "$run" -- env -u QT_QPA_PLATFORM XAUTHORITY="$work/none" "$program"
 fi
 
 # A platform Qt has no plugin for is named, with the plugins it has; the
 # name counts as Qt reads it, from the environment or its own option.
 for asked in "QT_QPA_PLATFORM=bogus" "-platform Bogus"; do
   case $asked in
-    -*) $plain QT_QPA_PLATFORM=offscreen "$program" $asked 2>"$work/stderr" >/dev/null ;;
-    *) $plain "$asked" "$program" 2>"$work/stderr" >/dev/null ;;
+    -*) plain QT_QPA_PLATFORM=offscreen "$program" $asked 2>"$work/stderr" >/dev/null ;;
+    *) plain "$asked" "$program" 2>"$work/stderr" >/dev/null ;;
   esac
   status=$?
   echo "--- $asked: status $status" && cat "$work/stderr"

@@ -12,6 +12,10 @@ set -u
 program=$1
 version_line=$2
 copyright_line=$3
+here=$(dirname "$0")
+# no_display COMMAND...: the test desktops' environment, but with no display
+# at all.
+no_display() { "$here/../desktop/run" --no-display -- "$@"; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -24,8 +28,7 @@ fail() {
 run() {
   name=$1
   shift
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$program" "$@" \
-    >"$work/stdout" 2>"$work/stderr"
+  no_display "$program" "$@" >"$work/stdout" 2>"$work/stderr"
   status=$?
   echo "--- $name: status $status" && cat "$work/stdout" "$work/stderr"
 }
@@ -55,7 +58,7 @@ grep -q "^Zimrol: no graphical display is available" "$work/stderr" || fail "did
 
 if [ -w /dev/full ]; then
   name="a full disk"
-  env -u DISPLAY "$program" --version >/dev/full 2>"$work/stderr"
+  no_display "$program" --version >/dev/full 2>"$work/stderr"
   status=$?
   echo "--- $name: status $status" && cat "$work/stderr"
   [ "$status" -eq 1 ] || fail "exit status $status, not 1"

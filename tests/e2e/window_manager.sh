@@ -15,12 +15,15 @@
 #
 #   window_manager.sh <path to Zimrol> <desktop entry>
 #
+# Each runs on a private desktop of its own (tests/desktop/run), this
+# script started again on it with the scene's name as a third argument.
 # Exits 77 (reported as skipped) where a tool is missing.
 set -u
 
 program=$1
 entry=$2
-for tool in Xvfb xdotool xprop xwininfo xclip openbox; do
+desktop=${3:-}
+for tool in xdotool xprop xwininfo xclip openbox; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed" >&2
     exit 77
@@ -34,82 +37,50 @@ fi
 work=$(mktemp -d)
 failures=0
 app=""
-wm=""
-xvfb=""
-stop() {
-  for pid in $app $wm $xvfb; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  app=""
-  wm=""
-  xvfb=""
-}
-trap 'stop; rm -rf "$work"' EXIT
+trap '[ -n "$app" ] && kill "$app" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 
 fail() {
   echo "FAIL ($scene): $*" >&2
   failures=$((failures + 1))
 }
 
-# Openbox's own configuration and theme, but with the buttons' images cyan
-# where a button is enabled and magenta where it is greyed, which its
-# themes draw alike.
-mkdir -p "$work/share/themes/Probe/openbox-3"
-theme="$work/share/themes/Probe/openbox-3/themerc"
-cp /usr/share/themes/Clearlooks/openbox-3/themerc "$theme"
-for state in active inactive; do
-  for kind in unpressed hover; do echo "window.$state.button.*.$kind.image.color: #00ffff" >>"$theme"; done
-  echo "window.$state.button.*.disabled.image.color: #ff00ff" >>"$theme"
-done
-sed 's|<name>Clearlooks</name>|<name>Probe</name>|' /etc/xdg/openbox/rc.xml >"$work/rc.xml"
-grep -q "<name>Probe</name>" "$work/rc.xml" || { echo "SKIP: Openbox's rc.xml names no Clearlooks theme" >&2; exit 77; }
-
-# An X server on a display number of its own. Another sandbox's server may
-# hold a number through its abstract socket alone, which -displayfd misses;
-# a test started at the same moment may take the same number, and then Xvfb
-# finds its lock and exits, and the next number is tried. The socket that
-# appears may be that other server's, before ours has given up: the
-# server whose process id the lock holds is the one that got the number.
-start_desktop() {
-  number=200
-  while :; do
-    while [ -e "/tmp/.X$number-lock" ] || grep -q "X11-unix/X$number\$" /proc/net/unix; do
-      number=$((number + 1))
-    done
-    [ "$number" -le 299 ] || { echo "SKIP: no free X display" >&2; exit 77; }
-    Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp 2>"$work/xvfb.log" &
-    xvfb=$!
-    for _ in $(seq 50); do
-      grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix && break
-      kill -0 "$xvfb" 2>/dev/null || break
-      sleep 0.1
-    done
-    if kill -0 "$xvfb" 2>/dev/null && [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$xvfb" ]; then
-      break
-    fi
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null
-    number=$((number + 1))
+if [ -z "${ZIMROL_TEST_DESKTOP:-}" ] || [ -z "$desktop" ]; then
+  # Openbox's own configuration and theme, but with the buttons' images
+  # cyan where a button is enabled and magenta where it is greyed, which
+  # its themes draw alike.
+  mkdir -p "$work/Probe/openbox-3"
+  theme="$work/Probe/openbox-3/themerc"
+  cp /usr/share/themes/Clearlooks/openbox-3/themerc "$theme"
+  for state in active inactive; do
+    for kind in unpressed hover; do echo "window.$state.button.*.$kind.image.color: #00ffff" >>"$theme"; done
+    echo "window.$state.button.*.disabled.image.color: #ff00ff" >>"$theme"
   done
-  DISPLAY=:$number
-  export DISPLAY
-  unset WAYLAND_DISPLAY
-  export QT_QPA_PLATFORM=xcb
-  if [ "$1" = openbox ]; then
-    XDG_DATA_HOME="$work/share" openbox --sm-disable --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
-    wm=$!
-    for _ in $(seq 50); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-      sleep 0.1
-    done
-    # Openbox names itself before it is done starting, and a window mapped
-    # in between is never managed.
-    sleep 1
-  fi
+  sed "s|<name>Clearlooks</name>|<name>$work/Probe</name>|" /etc/xdg/openbox/rc.xml >"$work/rc.xml"
+  grep -q "<name>$work/Probe</name>" "$work/rc.xml" ||
+    { echo "SKIP: Openbox's rc.xml names no Clearlooks theme" >&2; exit 77; }
+
+  run="$(dirname "$0")/../desktop/run"
+  "$run" --openbox-config "$work/rc.xml" -- sh "$0" "$program" "$entry" openbox
+  with_openbox=$?
+  [ "$with_openbox" -eq 77 ] && exit 77
+  "$run" -- sh "$0" "$program" "$entry" none
+  without=$?
+  [ "$with_openbox" -eq 0 ] && [ "$without" -eq 0 ]
+  exit
+fi
+case $desktop in
+  openbox | none) ;;
+  *) echo "window_manager.sh: no scene '$desktop'" >&2; exit 2 ;;
+esac
+
+# On the desktop: the program, once its main window is up and, with a
+# window manager, decorated.
+start_program() {
   "$program" >"$work/app.log" 2>&1 &
   app=$!
   window=$(timeout 15 xdotool search --sync --onlyvisible --name "^Зимрол$" | head -n 1)
   if [ -z "$window" ]; then
-    echo "FAIL ($1): the main window did not appear: $(cat "$work/app.log")" >&2
+    echo "FAIL ($scene): the main window did not appear: $(cat "$work/app.log")" >&2
     exit 1
   fi
   # Openbox decorates the window and the window then moves once by its frame.
@@ -181,9 +152,18 @@ expect_bits() {
     fail "$what $value: wanted bits $wanted, none of $unwanted"
 }
 
+# No window manager: nothing minimises, but a window can be unmapped.
+if [ "$desktop" = none ]; then
+  scene="no window manager"
+  start_program
+  unmap_about_and_go_on
+  [ "$failures" -eq 0 ]
+  exit
+fi
+
 # --- Openbox
 scene=openbox
-start_desktop openbox
+start_program
 
 class=$(xprop -id "$window" WM_CLASS)
 wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
@@ -263,12 +243,5 @@ xdotool key --window "$about" Escape 2>/dev/null  # the release finds the window
 sleep 0.5
 
 unmap_about_and_go_on
-stop
-
-# --- No window manager: nothing minimises, but a window can be unmapped.
-scene="no window manager"
-start_desktop none
-unmap_about_and_go_on
-stop
 
 [ "$failures" -eq 0 ]
