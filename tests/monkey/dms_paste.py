@@ -17,6 +17,7 @@ import invariants as inv
 from driver import LETTER_V, Skipped
 
 MENU_LATE = 0.15     # as the runner's copy check waits for a late menu
+MENU_OPENING = 0.5   # and for one that a right press may still open
 CONFIRM_AFTER = 0.5  # a failing check is read again after this
 
 # The grammar the program reads a pasted angle by (README, "Pasting an
@@ -106,7 +107,8 @@ def check(runner, event, at):
     driver = runner.driver
     driver.release_all()
     driver.settle()
-    if driver.popup(wait=MENU_LATE) is not None or driver.about_open():
+    late = MENU_OPENING if driver.menu_maybe_open else MENU_LATE
+    if driver.popup(wait=late) is not None or driver.about_open():
         raise Skipped("a menu or the About window is open")
     copied, kept = copy_row(runner, at)
     if copied is None:

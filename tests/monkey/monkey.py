@@ -226,8 +226,10 @@ class Runner:
         driver.release_all()  # a user lets go of the buttons before copying
         driver.settle()
         # The first menu of a run maps some tens of milliseconds after the
-        # program has answered: one still on its way would take the click.
-        if driver.popup(wait=MENU_LATE) is not None or driver.about_open():
+        # program has answered, and may take a hundred: one still on its way
+        # would take the click, and a right press over it does nothing.
+        late = MENU_OPENING if driver.menu_maybe_open else MENU_LATE
+        if driver.popup(wait=late) is not None or driver.about_open():
             raise Skipped("a menu or the About window is open")
         shot = self.reader.snapshot()
         if shot.input_unit() == unit or not all(shot.labels[i].showing for i in inv.LABEL_OF_UNIT[unit]):
