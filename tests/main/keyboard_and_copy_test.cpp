@@ -363,7 +363,11 @@ class KeyboardAndCopyTest : public QObject {
     QApplication::clipboard()->clear();
     MenuHandler menus(ChooseCopy);
     QTest::mousePress(window->option(unit), Qt::RightButton);
-    return menus.opened == 1 ? QApplication::clipboard()->text() : QStringLiteral("(no menu)");
+    if (menus.opened != 1) return QStringLiteral("(no menu)");
+    // A shortcut reaches an active window only, and here the menu may have
+    // kept the activation.
+    if (!zimrol::testing::ActiveAgain(*window)) return QStringLiteral("(window inactive after the menu)");
+    return QApplication::clipboard()->text();
   }
 
   // The copy text of a unit as its shown labels give it.

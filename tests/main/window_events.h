@@ -7,8 +7,10 @@
 // What the window tests share: a window shown and active as the program
 // starts it, and real key events written as the user types them.
 
+#include <QGuiApplication>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
 
 namespace zimrol::testing {
@@ -20,6 +22,18 @@ namespace zimrol::testing {
   if (!QTest::qWaitForWindowExposed(&window)) return false;
   window.activateWindow();
   return QTest::qWaitForWindowActive(&window);
+}
+
+// Gives a window the activation back, as a window manager does once a menu
+// has closed. The offscreen platform activates a menu as it shows it, by an
+// event that may come once the menu has closed, and gives nothing back.
+// QWidget::activateWindow would do nothing: the window counts as active
+// while a menu of its own has the focus.
+[[nodiscard]] inline bool ActiveAgain(QWidget& window) {
+  QWindow* handle = window.windowHandle();
+  if (handle == nullptr) return false;
+  handle->requestActivate();
+  return QTest::qWaitFor([handle] { return QGuiApplication::focusWindow() == handle; });
 }
 
 // Whether a widget has its window's focus, active window or not: without a
