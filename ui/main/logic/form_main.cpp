@@ -118,8 +118,10 @@ bool FormMain::AddSign(Place place) {
 void FormMain::Recalculate(Place place) {
   if (state_.Change(place) == Recalc::Overflow) {
     const PlaceSet written = ShowWrittenLabels();
-    Mark(place, true);
     ShowStaleLabels(place, ToSingle(ReadNumber(state_.text(place))).has_value(), written);
+    // Last: the mark's spoken notice comes after the labels' own changes,
+    // which a screen reader would otherwise take as a flood after it.
+    Mark(place, true);
     return;
   }
   const PlaceSet written = ShowWrittenLabels();
