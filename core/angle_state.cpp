@@ -59,13 +59,14 @@ Recalc AngleState::Change(Place place) {
 
 bool AngleState::StoreNumber(Place place) { return Store(FieldOf(place), ReadNumber(text(place))); }
 
-Recalc AngleState::ConvertFrom(UnitIndex unit) {
+Recalc AngleState::ConvertFrom(Unit unit) {
   switch (unit) {
-    case Radian: return ConvertFromRadians();
-    case Degree: return ConvertFromDegrees();
-    case DegMinSec: return ConvertFromDms();
-    default: return ConvertFromGrads();
+    case Unit::Radian: return ConvertFromRadians();
+    case Unit::Degree: return ConvertFromDegrees();
+    case Unit::DegMinSec: return ConvertFromDms();
+    case Unit::Grad: break;
   }
+  return ConvertFromGrads();
 }
 
 Recalc AngleState::ConvertFromRadians() {
@@ -114,16 +115,16 @@ Recalc AngleState::ConvertFromGrads() {
   return Recalc::Done;
 }
 
-void AngleState::ShowStoredValues(UnitIndex input_unit) {
+void AngleState::ShowStoredValues(Unit input_unit) {
   const Angle& a = angle_;
-  if (input_unit != Radian) {
-    Show(Place::Radians, a.radians, input_unit == DegMinSec ? kBareRadiansPattern : kRadiansPattern);
+  if (input_unit != Unit::Radian) {
+    Show(Place::Radians, a.radians, input_unit == Unit::DegMinSec ? kBareRadiansPattern : kRadiansPattern);
   }
-  if (input_unit != Degree) Show(Place::Degrees, a.degrees, kDegreesPattern);
+  if (input_unit != Unit::Degree) Show(Place::Degrees, a.degrees, kDegreesPattern);
   // The row of a unit that is not typed into holds the breakdown of the
   // degrees, also when the parts were typed before.
-  if (input_unit != DegMinSec) ShowBreakdown();
-  if (input_unit != Grad) Show(Place::Grads, a.grads, kGradsPattern);
+  if (input_unit != Unit::DegMinSec) ShowBreakdown();
+  if (input_unit != Unit::Grad) Show(Place::Grads, a.grads, kGradsPattern);
 }
 
 void AngleState::Show(Place place, float value, const NumberPattern& pattern) {

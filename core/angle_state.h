@@ -59,13 +59,13 @@ class AngleState {
   // kept, when it cannot be held), and recalculates every other unit from
   // a unit's fields as they are stored.
   [[nodiscard]] bool StoreNumber(Place place);
-  [[nodiscard]] Recalc ConvertFrom(UnitIndex unit);
+  [[nodiscard]] Recalc ConvertFrom(Unit unit);
 
   // Writes the labels of every unit but the input unit from the values
   // stored now, as a recalculation from the input unit writes them. After a
   // recalculation that stopped at an overflow, a label that the unit
   // selection shows again may still hold a text of older values.
-  void ShowStoredValues(UnitIndex input_unit);
+  void ShowStoredValues(Unit input_unit);
 
   // The labels written since the last call.
   PlaceSet TakeWrittenLabels();

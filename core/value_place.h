@@ -9,15 +9,15 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/unit_index.h"
+#include "core/unit.h"
 
 namespace zimrol {
 
 // The six places where the main window holds a value: each is a text box to
 // type it into and a label over the box that shows it converted, one of the
-// two visible at a time. The first four are the units' rows in order, so a
-// unit's place has the unit's index; the minutes and seconds share the
-// degrees-minutes-seconds row with the whole degrees.
+// two visible at a time. The first four are the units' rows in order; the
+// minutes and seconds share the degrees-minutes-seconds row with the whole
+// degrees.
 enum class Place : std::uint8_t { Radians, Degrees, WholeDegrees, Grads, Minutes, Seconds };
 
 inline constexpr int kPlaceCount = 6;
@@ -30,12 +30,28 @@ using PlaceSet = std::bitset<kPlaceCount>;
 constexpr std::size_t Slot(Place place) { return static_cast<std::size_t>(place); }
 
 // The place where a unit is typed; for degrees-minutes-seconds the whole
-// degrees, which also carry the sign. unit must be one of the four.
-constexpr Place PlaceOf(UnitIndex unit) { return static_cast<Place>(unit); }
+// degrees, which also carry the sign.
+constexpr Place PlaceOf(Unit unit) {
+  switch (unit) {
+    case Unit::Radian: return Place::Radians;
+    case Unit::Degree: return Place::Degrees;
+    case Unit::DegMinSec: return Place::WholeDegrees;
+    case Unit::Grad: break;
+  }
+  return Place::Grads;
+}
 
 // The unit whose row a place belongs to.
-constexpr UnitIndex UnitOf(Place place) {
-  return place == Place::Minutes || place == Place::Seconds ? DegMinSec : static_cast<UnitIndex>(place);
+constexpr Unit UnitOf(Place place) {
+  switch (place) {
+    case Place::Radians: return Unit::Radian;
+    case Place::Degrees: return Unit::Degree;
+    case Place::WholeDegrees:
+    case Place::Minutes:
+    case Place::Seconds: return Unit::DegMinSec;
+    case Place::Grads: break;
+  }
+  return Unit::Grad;
 }
 
 }  // namespace zimrol

@@ -84,10 +84,10 @@ class FuzzView final : public FormMainView {
   std::array<bool, kPlaceCount> stale{};
   bool copied = false;
 
-  UnitIndex checked = Radian;
+  Unit checked = Unit::Radian;
 
   void ShowTopmost() override {}
-  void ShowSelectedUnit(UnitIndex unit) override { checked = unit; }
+  void ShowSelectedUnit(Unit unit) override { checked = unit; }
   void PutSignInFront(Place place) override {
     texts[Slot(place)].insert(0, 1, '-');
     ++carets[Slot(place)];
@@ -162,26 +162,26 @@ constexpr std::array<std::array<bool, kPlaceCount>, kUnitCount> kRowBoxes = {{
 bool Holds(std::string_view text) { return ToSingle(ReadNumber(text)).has_value(); }
 
 // The copy of a unit, as a comma locale gives it.
-std::string Copied(const FormMain& form, UnitIndex unit) {
+std::string Copied(const FormMain& form, Unit unit) {
   return CommaToDot(CopyValueText(form.state().angle(), unit, ","));
 }
 
 // What the user sees must match what a copy gives: each shown label, at
 // every moment, whatever overflowed before.
 void CheckLabelsCopyTheirValues(const FuzzView& view, const FormMain& form) {
-  const UnitIndex unit = form.selected_unit();
+  const Unit unit = form.selected_unit();
   const auto& labels = view.labels;
-  if (unit != Radian) {
+  if (unit != Unit::Radian) {
     // Beside degrees-minutes-seconds the radians show without their word.
-    const std::string shown = labels[Slot(Place::Radians)] + (unit == DegMinSec ? " рад" : "");
-    Check(shown == Copied(form, Radian), "the radians label differs from their copy");
+    const std::string shown = labels[Slot(Place::Radians)] + (unit == Unit::DegMinSec ? " рад" : "");
+    Check(shown == Copied(form, Unit::Radian), "the radians label differs from their copy");
   }
-  if (unit != Degree) Check(labels[Slot(Place::Degrees)] == Copied(form, Degree), "the degrees label differs from their copy");
-  if (unit != Grad) Check(labels[Slot(Place::Grads)] == Copied(form, Grad), "the grads label differs from their copy");
-  if (unit != DegMinSec) {
+  if (unit != Unit::Degree) Check(labels[Slot(Place::Degrees)] == Copied(form, Unit::Degree), "the degrees label differs from their copy");
+  if (unit != Unit::Grad) Check(labels[Slot(Place::Grads)] == Copied(form, Unit::Grad), "the grads label differs from their copy");
+  if (unit != Unit::DegMinSec) {
     const std::string row = labels[Slot(Place::WholeDegrees)] + " " + labels[Slot(Place::Minutes)] + " " +
                             labels[Slot(Place::Seconds)];
-    Check(row == Copied(form, DegMinSec), "the degrees-minutes-seconds labels differ from their copy");
+    Check(row == Copied(form, Unit::DegMinSec), "the degrees-minutes-seconds labels differ from their copy");
     const Angle& a = form.state().angle();
     Check(ShowDegMinSec(a.degrees).dms == a.dms, "dms is not the breakdown of the degrees");
   }
@@ -191,7 +191,7 @@ void CheckLabelsCopyTheirValues(const FuzzView& view, const FormMain& form) {
 // while its row's recalculation fails; once the row converts, only the
 // boxes whose own numbers cannot be held stay marked.
 void CheckMarks(const FuzzView& view, const FormMain& form) {
-  const UnitIndex unit = form.selected_unit();
+  const Unit unit = form.selected_unit();
   // The row converts now if a recalculation of its first holdable box does.
   std::optional<bool> row_fails;
   for (const Place place : kPlaces) {
@@ -240,7 +240,7 @@ void CheckPartlyRead(const FuzzView& view, const FormMain& form) {
 // of them where a box's own number cannot be held, otherwise those that a
 // recalculation of the row from its texts alone leaves unwritten.
 void CheckStale(const FuzzView& view, const FormMain& form) {
-  const UnitIndex unit = form.selected_unit();
+  const Unit unit = form.selected_unit();
   AngleState trial(",");
   bool all_held = true;
   bool any_marked = false;
@@ -254,7 +254,7 @@ void CheckStale(const FuzzView& view, const FormMain& form) {
   // recalculation reads them all.
   const std::array<Place, 3> order = {Place::WholeDegrees, Place::Minutes, Place::Seconds};
   PlaceSet written;
-  if (unit == DegMinSec) {
+  if (unit == Unit::DegMinSec) {
     for (const Place place : order) {
       written = trial.TakeWrittenLabels();
       (void)trial.Change(place);
@@ -282,7 +282,7 @@ void CheckInvariants(const FuzzView& view, const FormMain& form) {
   Check(std::isfinite(a.radians) && std::isfinite(a.degrees) && std::isfinite(a.grads), "a field is not finite");
   for (const float part : a.dms) Check(std::isfinite(part), "a dms part is not finite");
 
-  const UnitIndex unit = form.selected_unit();
+  const Unit unit = form.selected_unit();
   Check(view.checked == unit, "another option button is checked than the unit selected");
   for (const Place place : kPlaces) {
     const std::size_t i = Slot(place);
@@ -304,7 +304,7 @@ void CheckInvariants(const FuzzView& view, const FormMain& form) {
 // A whole angle pasted into its row fills the three boxes with its parts;
 // a box takes no other paste over.
 void CheckDmsPasted(const FuzzView& view, Place box, std::string_view pasted) {
-  Check(UnitOf(box) == DegMinSec, "a paste into another row was taken over");
+  Check(UnitOf(box) == Unit::DegMinSec, "a paste into another row was taken over");
   const std::optional<DmsText> angle = ReadDmsText(pasted);
   Check(angle.has_value(), "a paste that is no whole angle was taken over");
   Check(view.texts[Slot(Place::WholeDegrees)] == (angle->negative ? "-" : "") + angle->degrees, "the pasted degrees");
@@ -395,11 +395,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 3:  // an option button clicked
-        form.SelectUnit(static_cast<UnitIndex>(input.Byte() % kUnitCount));
+        form.SelectUnit(kUnits[input.Byte() % kUnitCount]);
         break;
       default: {  // a mouse press on a unit's option button or label, or the menu key
-        const auto unit = static_cast<UnitIndex>(input.Byte() % kUnitCount);
-        const UnitIndex before = form.menu_unit();
+        const auto unit = kUnits[input.Byte() % kUnitCount];
+        const Unit before = form.menu_unit();
         view.copied = false;
         bool opens_menu = true;
         switch (input.Byte() % 4) {

@@ -78,7 +78,7 @@ TEST(DmsCopyText, EveryBreakdownCopiedReadsBackAsItsLabelsShowIt) {
     SCOPED_TRACE(Written(degrees));
     const DmsBreakdown breakdown = ShowDegMinSec(degrees);
     const Angle angle{.degrees = degrees, .dms = breakdown.dms};
-    const std::string copied = CopyValueText(angle, DegMinSec, ".");
+    const std::string copied = CopyValueText(angle, Unit::DegMinSec, ".");
     const std::optional<DmsText> read = ReadDmsText(copied);
     ASSERT_TRUE(read.has_value()) << copied;
     EXPECT_EQ(read->negative, degrees < 0.0f) << copied;
@@ -97,7 +97,7 @@ TEST(DmsCopyText, EveryTypedAngleCopiedReadsBackAsItsPartsRender) {
     const Angle angle{.degrees = random() % 2 == 0 ? -1.0f : 1.0f,
                       .dms = {parts[random() % std::size(parts)], parts[random() % std::size(parts)],
                               static_cast<float>(random() % 100000) / 16.0f}};
-    const std::string copied = CopyValueText(angle, DegMinSec, ".");
+    const std::string copied = CopyValueText(angle, Unit::DegMinSec, ".");
     SCOPED_TRACE(copied);
     const std::optional<DmsText> read = ReadDmsText(copied);
     ASSERT_TRUE(read.has_value());
@@ -116,7 +116,7 @@ class DmsPasteTest : public ::testing::Test {
     form.Load();
   }
 
-  std::string Copy(UnitIndex unit) {
+  std::string Copy(Unit unit) {
     form.PressOnUnit(unit, MouseButton::Right);
     return clipboard.text;
   }
@@ -138,7 +138,7 @@ std::array<std::string, kPlaceCount> LabelsTyped(const std::array<std::string, 3
   FormMain form(view, clipboard, ".");
   FakeUser user(form, view);
   form.Load();
-  user.Click(DegMinSec);
+  user.Click(Unit::DegMinSec);
   user.Type(Place::WholeDegrees, parts[0]);
   user.Type(Place::Minutes, parts[1]);
   user.Type(Place::Seconds, parts[2]);
@@ -150,10 +150,10 @@ TEST_F(DmsPasteTest, ACopyPastedIntoTheRowShowsTheAngleCopied) {
   for (std::size_t i = 0; i < all.size(); i += 7) {
     const float degrees = all[i];
     SCOPED_TRACE(Written(degrees));
-    user.Click(Degree);
+    user.Click(Unit::Degree);
     user.Paste(Place::Degrees, Written(degrees));
-    const std::string copied = Copy(DegMinSec);
-    user.Click(DegMinSec);
+    const std::string copied = Copy(Unit::DegMinSec);
+    user.Click(Unit::DegMinSec);
     const std::array<int, kPlaceCount> edits = user.edits;
     const std::array<int, kPlaceCount> replaced = view.replaced;
     user.Paste(Place::WholeDegrees, copied);
@@ -174,20 +174,20 @@ TEST_F(DmsPasteTest, ACopyPastedIntoTheRowShowsTheAngleCopied) {
     // Copied again, the same text: the angle is the one copied. A negative
     // angle whose parts all render as 0 becomes -0.0, which copies unsigned.
     if (std::fabs(degrees) < 1e7f && copied != "-0° 0' 0''") {
-      EXPECT_EQ(Copy(DegMinSec), copied);
+      EXPECT_EQ(Copy(Unit::DegMinSec), copied);
     }
   }
 }
 
 TEST_F(DmsPasteTest, ANegativeAngleRoundToZeroPastesAsMinusZero) {
-  user.Click(Degree);
+  user.Click(Unit::Degree);
   user.Paste(Place::Degrees, "-0.0000001");
-  ASSERT_EQ(Copy(DegMinSec), "-0° 0' 0''");
-  user.Click(DegMinSec);
+  ASSERT_EQ(Copy(Unit::DegMinSec), "-0° 0' 0''");
+  user.Click(Unit::DegMinSec);
   user.Paste(Place::Seconds, "-0° 0' 0''");
   EXPECT_EQ(RowTexts(), (std::array<std::string, 3>{"-0", "0", "0"}));
   EXPECT_EQ(view.label(Place::Degrees), "0.0°");
-  EXPECT_EQ(Copy(DegMinSec), "0° 0' 0''");
+  EXPECT_EQ(Copy(Unit::DegMinSec), "0° 0' 0''");
 }
 
 // The forms other programs write fill the three boxes whichever of them the
@@ -208,7 +208,7 @@ TEST_F(DmsPasteTest, AWholeAngleFillsTheThreeBoxesAndConvertsOnce) {
   for (const Place into : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.text) + " into box " + std::to_string(Slot(into)));
-      user.Click(DegMinSec);
+      user.Click(Unit::DegMinSec);
       user.Paste(Place::WholeDegrees, "1");
       user.Paste(Place::Minutes, "2");
       user.Paste(Place::Seconds, "3");
@@ -224,7 +224,7 @@ TEST_F(DmsPasteTest, AWholeAngleFillsTheThreeBoxesAndConvertsOnce) {
 }
 
 TEST_F(DmsPasteTest, EachBoxTakesItsPartAsOneEditAndOnlyIfItChanges) {
-  user.Click(DegMinSec);
+  user.Click(Unit::DegMinSec);
   user.Type(Place::WholeDegrees, "10");
   user.Type(Place::Seconds, "7");
   const std::array<int, kPlaceCount> edits = user.edits;
@@ -241,18 +241,18 @@ TEST_F(DmsPasteTest, EachBoxTakesItsPartAsOneEditAndOnlyIfItChanges) {
 // whole angle pasted into another unit's box.
 TEST_F(DmsPasteTest, AnythingElseIsAnOrdinaryPaste) {
   const struct {
-    UnitIndex unit;
+    Unit unit;
     const char* text;
     const char* degrees;  // the degrees label, or the radians label for degrees typed
   } cases[] = {
-      {DegMinSec, "57.5", "57.5°"},
-      {DegMinSec, "57°", "57.0°"},
-      {DegMinSec, "10 30 15", "10.0°"},
-      {DegMinSec, "57° 17' 45'' N", "57.0°"},
-      {DegMinSec, "-10° -30'", "-10.0°"},
-      {Radian, "57° 17' 45''", "3265.859°"},
-      {Degree, "57° 17' 45''", "0.9948377 рад"},
-      {Grad, "57° 17' 45''", "51.3°"},
+      {Unit::DegMinSec, "57.5", "57.5°"},
+      {Unit::DegMinSec, "57°", "57.0°"},
+      {Unit::DegMinSec, "10 30 15", "10.0°"},
+      {Unit::DegMinSec, "57° 17' 45'' N", "57.0°"},
+      {Unit::DegMinSec, "-10° -30'", "-10.0°"},
+      {Unit::Radian, "57° 17' 45''", "3265.859°"},
+      {Unit::Degree, "57° 17' 45''", "0.9948377 рад"},
+      {Unit::Grad, "57° 17' 45''", "51.3°"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -260,8 +260,8 @@ TEST_F(DmsPasteTest, AnythingElseIsAnOrdinaryPaste) {
     const std::array<std::string, 3> row = RowTexts();
     user.Paste(PlaceOf(c.unit), c.text);
     EXPECT_EQ(view.text(PlaceOf(c.unit)), c.text);
-    EXPECT_EQ(view.label(c.unit == Degree ? Place::Radians : Place::Degrees), c.degrees);
-    if (c.unit != DegMinSec) {
+    EXPECT_EQ(view.label(c.unit == Unit::Degree ? Place::Radians : Place::Degrees), c.degrees);
+    if (c.unit != Unit::DegMinSec) {
       EXPECT_EQ(RowTexts(), row);
     }
   }
@@ -272,7 +272,7 @@ TEST_F(DmsPasteTest, AnythingElseIsAnOrdinaryPaste) {
 // it is typed; a conversion that fails marks the box pasted into. The next
 // angle that converts clears both.
 TEST_F(DmsPasteTest, PartsThatCannotBeHeldAreMarked) {
-  user.Click(DegMinSec);
+  user.Click(Unit::DegMinSec);
   user.Paste(Place::Minutes, "10° 30'");
   user.Paste(Place::Seconds, "1" + std::string(39, '0') + "° 30' 15''");
   EXPECT_TRUE(view.out_of_range[Slot(Place::WholeDegrees)]);

@@ -21,7 +21,7 @@ namespace zimrol::testing {
 class FakeView final : public FormMainView {
  public:
   void ShowTopmost() override { log.push_back("show"); }
-  void ShowSelectedUnit(UnitIndex unit) override { checked = unit; }
+  void ShowSelectedUnit(Unit unit) override { checked = unit; }
   void PutSignInFront(Place place) override {
     texts[Slot(place)].insert(0, 1, '-');
     ++signs_put[Slot(place)];
@@ -83,7 +83,7 @@ class FakeView final : public FormMainView {
   Place focus = Place::Grads;
   std::vector<Place> caret_at_end;
   std::vector<std::string> log;
-  UnitIndex checked = Radian;
+  Unit checked = Unit::Radian;
   int popups = 0;
   MenuOpening last_opening = MenuOpening::AtPointer;
   int abouts = 0;
@@ -99,7 +99,7 @@ class FakeUser {
  public:
   FakeUser(FormMain& form, FakeView& view) : form_(form), view_(view) {}
 
-  void Click(UnitIndex unit) { form_.SelectUnit(unit); }
+  void Click(Unit unit) { form_.SelectUnit(unit); }
 
   // Types one character through the key handler.
   void Type(Place place, char32_t character) {

@@ -105,10 +105,10 @@ class OptionButtonContrastTest : public QObject {
     const QColor background = window->palette().color(QPalette::Window);
     if (own && qEnvironmentVariable("GTK_THEME").endsWith(QLatin1String(":dark")))
       QVERIFY2(background.lightness() < 128, "Qt's GTK platform theme is not in use (qt6-gtk-platformtheme)");
-    for (zimrol::UnitIndex unit = zimrol::Radian; unit <= zimrol::Grad; ++unit) ExpectLegibleRing(*window->option(unit));
+    for (const zimrol::Unit unit : zimrol::kUnits) ExpectLegibleRing(*window->option(unit));
     // Reached by Tab, the chosen unit's button draws its ring in the
     // highlight's colour.
-    QRadioButton* chosen = window->option(zimrol::Radian);
+    QRadioButton* chosen = window->option(zimrol::Unit::Radian);
     for (int tab = 0; tab < 8 && !zimrol::testing::HasFocus(chosen); ++tab)
       QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
     QVERIFY(zimrol::testing::HasFocus(chosen));

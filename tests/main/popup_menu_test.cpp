@@ -125,7 +125,7 @@ class PopupMenuTest : public QObject {
       act(menu);
       if (menu->isVisible()) menu->close();
     });
-    QTest::mousePress(window->option(zimrol::Degree), Qt::RightButton);
+    QTest::mousePress(window->option(zimrol::Unit::Degree), Qt::RightButton);
   }
 
   static QPoint ItemCentre(const QMenu* menu, Item item) {

@@ -19,6 +19,9 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <optional>
+#include <variant>
+
 #include "platform/app_metadata.h"
 #include "platform/utf8.h"
 #include "ui/design.h"
@@ -60,9 +63,6 @@ MouseButton ButtonOf(Qt::MouseButton button) {
 
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The unit whose menu a press on an option button or a label opens.
-constexpr char kUnitProperty[] = "zimrolUnit";
-
 // Whether a widget has its window's focus, active window or not.
 bool HasFocus(const QWidget* widget) { return widget->window()->focusWidget() == widget; }
 
@@ -83,22 +83,21 @@ FormMainWindow::~FormMainWindow() = default;
 
 void FormMainWindow::BuildControls() {
   auto* ring_style = new OptionRingStyle(this);  // an option not chosen stays visible on any window
-  for (UnitIndex unit = Radian; unit <= Grad; ++unit) {
-    const main_layout::OptionDesign& design = main_layout::kOptions[static_cast<std::size_t>(unit)];
+  for (const Unit unit : kUnits) {
+    const main_layout::OptionDesign& design = main_layout::kOptions[IndexOf(unit)];
     auto* option = new QRadioButton(FromUtf8(design.caption), this);
     option->setStyle(ring_style);
     option->setObjectName(Latin1(design.object_name));
     option->setGeometry(PixelRect(design.rect));
-    option->setProperty(kUnitProperty, unit);
     // No press gives an option button the focus: a left click selects its
     // unit, which focuses the unit's box, and a right press only opens the
     // menu. Tab reaches the selected button alone (ShowSelectedUnit).
     option->setFocusPolicy(Qt::NoFocus);
     option->installEventFilter(this);
     connect(option, &QRadioButton::clicked, this, [this, unit] { logic_.SelectUnit(unit); });
-    options_[static_cast<std::size_t>(unit)] = option;
+    options_[IndexOf(unit)] = option;
   }
-  ShowSelectedUnit(Radian);
+  ShowSelectedUnit(Unit::Radian);
 
   for (const Place place : kPlaces) {
     const main_layout::PlaceDesign& design = main_layout::kPlaces[Slot(place)];
@@ -129,7 +128,6 @@ void FormMainWindow::BuildControls() {
     label->setLineWidth(1);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setIndent(2);
-    label->setProperty(kUnitProperty, UnitOf(place));
     label->installEventFilter(this);
     label->setVisible(place != Place::Radians);
     labels_[Slot(place)] = label;
@@ -139,8 +137,8 @@ void FormMainWindow::BuildControls() {
 void FormMainWindow::SetTabOrder() {
   QWidget* previous = nullptr;
   for (const main_layout::TabStop& stop : main_layout::kTabOrder) {
-    const auto index = static_cast<std::size_t>(stop.index);
-    QWidget* next = stop.kind == main_layout::TabStop::Kind::Box ? static_cast<QWidget*>(boxes_[index]) : options_[index];
+    QWidget* next = std::holds_alternative<Place>(stop) ? static_cast<QWidget*>(box(std::get<Place>(stop)))
+                                                        : option(std::get<Unit>(stop));
     if (previous != nullptr) setTabOrder(previous, next);
     previous = next;
   }
@@ -148,8 +146,8 @@ void FormMainWindow::SetTabOrder() {
 
 void FormMainWindow::AddCopyShortcuts() {
   // Whichever control has the focus: the boxes take no Ctrl+digit.
-  for (UnitIndex unit = Radian; unit <= Grad; ++unit) {
-    const QKeySequence keys(FromUtf8(kCopyShortcuts[static_cast<std::size_t>(unit)]), QKeySequence::PortableText);
+  for (const Unit unit : kUnits) {
+    const QKeySequence keys(FromUtf8(kCopyShortcuts[IndexOf(unit)]), QKeySequence::PortableText);
     auto* shortcut = new QShortcut(keys, this);
     connect(shortcut, &QShortcut::activated, this, [this, unit] { logic_.CopyByShortcut(unit); });
   }
@@ -171,9 +169,9 @@ bool FormMainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::MouseButtonPress && type != QEvent::ContextMenu && type != QEvent::KeyPress) {
     return QWidget::eventFilter(watched, event);
   }
-  const QVariant property = watched->property(kUnitProperty);
-  if (!property.isValid()) return QWidget::eventFilter(watched, event);
-  const auto unit = static_cast<UnitIndex>(property.toInt());
+  const std::optional<Unit> control_unit = UnitOfControl(watched);
+  if (!control_unit) return QWidget::eventFilter(watched, event);
+  const Unit unit = *control_unit;
 
   if (event->type() == QEvent::MouseButtonPress) {
     const MouseButton button = ButtonOf(static_cast<QMouseEvent*>(event)->button());
@@ -192,7 +190,17 @@ bool FormMainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-bool FormMainWindow::OptionKeyPress(UnitIndex unit, const QKeyEvent& event) {
+std::optional<Unit> FormMainWindow::UnitOfControl(const QObject* control) const {
+  for (const Unit unit : kUnits) {
+    if (control == option(unit)) return unit;
+  }
+  for (const Place place : kPlaces) {
+    if (control == label(place)) return UnitOf(place);
+  }
+  return std::nullopt;
+}
+
+bool FormMainWindow::OptionKeyPress(Unit unit, const QKeyEvent& event) {
   const int key = event.key();
   const bool shift_f10 = key == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier;
   if (key == Qt::Key_Menu || shift_f10) {
@@ -206,7 +214,7 @@ bool FormMainWindow::OptionKeyPress(UnitIndex unit, const QKeyEvent& event) {
   if (key == Qt::Key_Down || key == Qt::Key_Right) step = 1;
   if (key == Qt::Key_Up || key == Qt::Key_Left) step = kUnitCount - 1;
   if (step == 0) return false;
-  logic_.SelectUnit(static_cast<UnitIndex>((unit + step) % kUnitCount));
+  logic_.SelectUnit(kUnits[(IndexOf(unit) + step) % kUnitCount]);
   return true;
 }
 
@@ -215,7 +223,7 @@ void FormMainWindow::ShowTopmost() {
   centring_->ShowCentred();
 }
 
-void FormMainWindow::ShowSelectedUnit(UnitIndex unit) {
+void FormMainWindow::ShowSelectedUnit(Unit unit) {
   for (QRadioButton* each : options_) each->setFocusPolicy(Qt::NoFocus);
   option(unit)->setChecked(true);
   option(unit)->setFocusPolicy(Qt::TabFocus);
@@ -365,8 +373,8 @@ void FormMainWindow::ShowPopupMenu(MenuOpening opening) {
     connect(copy, &QAction::triggered, this, [this] { logic_.CopyMenuValue(); });
     connect(about, &QAction::triggered, this, [this] { logic_.OpenAbout(); });
   }
-  const auto unit = static_cast<std::size_t>(logic_.menu_unit());
-  menu_->defaultAction()->setShortcut(QKeySequence(FromUtf8(kCopyShortcuts[unit]), QKeySequence::PortableText));
+  const std::string_view shortcut = kCopyShortcuts[IndexOf(logic_.menu_unit())];
+  menu_->defaultAction()->setShortcut(QKeySequence(FromUtf8(shortcut), QKeySequence::PortableText));
   menu_open_ = true;
   if (opening == MenuOpening::AtPointer) {
     menu_->exec(QCursor::pos());

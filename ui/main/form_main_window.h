@@ -8,9 +8,10 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 
-#include "core/unit_index.h"
+#include "core/unit.h"
 #include "core/value_place.h"
 #include "ui/main/logic/form_main.h"
 #include "ui/main/logic/form_main_view.h"
@@ -45,7 +46,7 @@ class FormMainWindow : public QWidget, private FormMainView {
   void Load() { logic_.Load(); }
 
   const FormMain& logic() const { return logic_; }
-  QRadioButton* option(UnitIndex unit) const { return options_[static_cast<std::size_t>(unit)]; }
+  QRadioButton* option(Unit unit) const { return options_[IndexOf(unit)]; }
   ValueBox* box(Place place) const { return boxes_[Slot(place)]; }
   ValueLabel* label(Place place) const { return labels_[Slot(place)]; }
   // The pop-up menu, made on its first opening. The window icon likewise
@@ -63,11 +64,13 @@ class FormMainWindow : public QWidget, private FormMainView {
   // Tells a screen reader again where the focus is.
   void AnnounceFocus();
   void SayHeldAnnouncement();
+  // The unit of an option button or a value label; none for any other object.
+  std::optional<Unit> UnitOfControl(const QObject* control) const;
   // A key on a unit's option button: the context-menu keys and the arrows.
-  bool OptionKeyPress(UnitIndex unit, const QKeyEvent& event);
+  bool OptionKeyPress(Unit unit, const QKeyEvent& event);
 
   void ShowTopmost() override;
-  void ShowSelectedUnit(UnitIndex unit) override;
+  void ShowSelectedUnit(Unit unit) override;
   void PutSignInFront(Place place) override;
   void ReplaceBoxText(Place place, std::string_view text) override;
   void SetBoxVisible(Place place, bool visible) override;

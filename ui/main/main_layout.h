@@ -6,8 +6,9 @@
 
 #include <array>
 #include <string_view>
+#include <variant>
 
-#include "core/unit_index.h"
+#include "core/unit.h"
 #include "core/value_place.h"
 #include "ui/design.h"
 
@@ -49,23 +50,13 @@ inline constexpr std::array<PlaceDesign, kPlaceCount> kPlaces = {{
     {{3000, 840, 555, 285}, "Секунды", "Text4_2", "Label4_2"},
 }};
 
-// Tab reaches the boxes and the selected option button in this order.
-struct TabStop {
-  enum class Kind { Box, Option } kind;
-  int index;  // a Place or a UnitIndex
+// Tab reaches the boxes and the selected option button in this order: a
+// place stands for its box, a unit for its option button.
+using TabStop = std::variant<Place, Unit>;
+inline constexpr std::array<TabStop, 10> kTabOrder = {
+    Place::Radians, Place::Degrees,   Place::WholeDegrees, Place::Minutes, Place::Seconds,
+    Unit::Radian,   Unit::Degree,     Unit::DegMinSec,     Unit::Grad,     Place::Grads,
 };
-inline constexpr std::array<TabStop, 10> kTabOrder = {{
-    {TabStop::Kind::Box, static_cast<int>(Place::Radians)},
-    {TabStop::Kind::Box, static_cast<int>(Place::Degrees)},
-    {TabStop::Kind::Box, static_cast<int>(Place::WholeDegrees)},
-    {TabStop::Kind::Box, static_cast<int>(Place::Minutes)},
-    {TabStop::Kind::Box, static_cast<int>(Place::Seconds)},
-    {TabStop::Kind::Option, Radian},
-    {TabStop::Kind::Option, Degree},
-    {TabStop::Kind::Option, DegMinSec},
-    {TabStop::Kind::Option, Grad},
-    {TabStop::Kind::Box, static_cast<int>(Place::Grads)},
-}};
 
 // The pop-up menu of a unit: the first item is its default.
 inline constexpr std::string_view kMenuCopy = "Копировать";

@@ -25,15 +25,14 @@ void FormMain::Load() {
   SelectUnit(selected_unit_);
 }
 
-void FormMain::SelectUnit(UnitIndex unit) {
-  if (!IsUnit(unit)) return;
+void FormMain::SelectUnit(Unit unit) {
   selected_unit_ = unit;
   view_.ShowSelectedUnit(unit);
-  for (UnitIndex i = Radian; i <= Grad; ++i) {
+  for (const Unit i : kUnits) {
     const Place place = PlaceOf(i);
     if (i == unit) {
       Recalculate(place);
-      if (i == DegMinSec) {
+      if (i == Unit::DegMinSec) {
         Recalculate(Place::Minutes);
         Recalculate(Place::Seconds);
       }
@@ -46,7 +45,7 @@ void FormMain::SelectUnit(UnitIndex unit) {
     }
   }
   // The minutes and seconds follow the whole degrees of their row.
-  const bool dms = unit == DegMinSec;
+  const bool dms = unit == Unit::DegMinSec;
   for (const Place place : {Place::Minutes, Place::Seconds}) {
     view_.SetBoxVisible(place, dms);
     view_.SetLabelVisible(place, !dms);
@@ -88,7 +87,7 @@ void FormMain::KeyTyped(Place place, KeyAscii& code) {
   // The sign of an angle in degrees, minutes and seconds is the whole
   // degrees' box's; the minutes or seconds box typed into keeps its text,
   // caret and focus.
-  const Place signed_place = UnitOf(place) == DegMinSec ? Place::WholeDegrees : place;
+  const Place signed_place = UnitOf(place) == Unit::DegMinSec ? Place::WholeDegrees : place;
   // Over a whole selection the minus starts a new number, as every other
   // character replaces a selection; over a part of the text or none it
   // signs the whole value.
@@ -162,13 +161,13 @@ void FormMain::Mark(Place place, bool out_of_range) {
   view_.MarkOutOfRange(place, out_of_range);
 }
 
-void FormMain::PressOnUnit(UnitIndex unit, MouseButton button) {
+void FormMain::PressOnUnit(Unit unit, MouseButton button) {
   if (button == MouseButton::Right) OpenMenu(unit, MenuOpening::AtPointer);
 }
 
-void FormMain::MenuKeyOnUnit(UnitIndex unit) { OpenMenu(unit, MenuOpening::AtOptionButton); }
+void FormMain::MenuKeyOnUnit(Unit unit) { OpenMenu(unit, MenuOpening::AtOptionButton); }
 
-void FormMain::OpenMenu(UnitIndex unit, MenuOpening opening) {
+void FormMain::OpenMenu(Unit unit, MenuOpening opening) {
   menu_unit_ = unit;
   view_.ShowPopupMenu(opening);
 }
@@ -185,13 +184,11 @@ void FormMain::OpenAbout() {
   about_open_ = false;
 }
 
-void FormMain::CopyByShortcut(UnitIndex unit) {
-  if (IsUnit(unit)) CopyValue(unit);
-}
+void FormMain::CopyByShortcut(Unit unit) { CopyValue(unit); }
 
 std::string FormMain::Conversions() const { return ConversionsText(state_, selected_unit_); }
 
-void FormMain::CopyValue(UnitIndex unit) {
+void FormMain::CopyValue(Unit unit) {
   const std::string text = CopyValueText(state_.angle(), unit, state_.decimal_separator());
   clipboard_.ReplaceWithText(text);
   view_.Announce(CopiedAnnouncement(text));

@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "core/angle_state.h"
-#include "core/unit_index.h"
+#include "core/unit.h"
 #include "core/value_place.h"
 #include "ui/main/logic/form_main_view.h"
 #include "ui/main/logic/keystroke_filter.h"
@@ -44,7 +44,7 @@ class FormMain {
   // other units' labels, and recalculates from that unit's own boxes as
   // they stand (nothing is carried over from the unit left). Selecting the
   // selected unit again recalculates and refocuses it.
-  void SelectUnit(UnitIndex unit);
+  void SelectUnit(Unit unit);
 
   // The user changed a box's text: typed, pasted, deleted or undone.
   void TextEdited(Place place, std::string_view text);
@@ -60,23 +60,23 @@ class FormMain {
   bool TextPasted(Place place, std::string_view pasted);
 
   // A press of a mouse button on a unit's option button or value label.
-  void PressOnUnit(UnitIndex unit, MouseButton button);
+  void PressOnUnit(Unit unit, MouseButton button);
   // The context-menu key (Menu, Shift+F10) on a unit's option button.
-  void MenuKeyOnUnit(UnitIndex unit);
+  void MenuKeyOnUnit(Unit unit);
   // The menu's two items: copy the unit it was opened on, open About
   // (unless it is open already).
   void CopyMenuValue();
   void OpenAbout();
   // A copy shortcut (kCopyShortcuts), wherever the focus is: copies the
   // unit as its menu's "Копировать" does; the menu's unit stays as it was.
-  void CopyByShortcut(UnitIndex unit);
+  void CopyByShortcut(Unit unit);
   // The other units' values as shown (ConversionsText), which describe the
   // value boxes to a screen reader.
   std::string Conversions() const;
 
   const AngleState& state() const { return state_; }
-  UnitIndex selected_unit() const { return selected_unit_; }
-  UnitIndex menu_unit() const { return menu_unit_; }
+  Unit selected_unit() const { return selected_unit_; }
+  Unit menu_unit() const { return menu_unit_; }
   bool out_of_range(Place place) const { return out_of_range_.test(Slot(place)); }
   // What a box's text was read as where it was read only in part; empty
   // while it is read whole.
@@ -102,8 +102,8 @@ class FormMain {
   // A box is marked while its own number lies beyond the float range, or
   // while its row's last recalculation, from it, failed there.
   void Mark(Place place, bool out_of_range);
-  void OpenMenu(UnitIndex unit, MenuOpening opening);
-  void CopyValue(UnitIndex unit);
+  void OpenMenu(Unit unit, MenuOpening opening);
+  void CopyValue(Unit unit);
 
   FormMainView& view_;
   Clipboard& clipboard_;
@@ -112,8 +112,8 @@ class FormMain {
   std::array<std::string, kPlaceCount> partly_read_;
   LabelFreshness freshness_;
   PlaceSet stale_;
-  UnitIndex selected_unit_ = Radian;
-  UnitIndex menu_unit_ = Radian;
+  Unit selected_unit_ = Unit::Radian;
+  Unit menu_unit_ = Unit::Radian;
   bool about_open_ = false;
 };
 

@@ -21,7 +21,7 @@ constexpr std::array<Place, 3> kDmsRow = {Place::WholeDegrees, Place::Minutes, P
 }  // namespace
 
 bool FormMain::TextPasted(Place place, std::string_view pasted) {
-  if (UnitOf(place) != DegMinSec) return false;
+  if (UnitOf(place) != Unit::DegMinSec) return false;
   std::optional<DmsText> angle = ReadDmsText(pasted);
   if (!angle) return false;
   // The sign stands where the minus key puts it: in front of the degrees.
@@ -46,7 +46,7 @@ void FormMain::RecalculateDmsRow(Place pasted_into) {
   bool converted = false;
   PlaceSet written;
   if (held != std::array<bool, 3>{}) {
-    converted = state_.ConvertFrom(DegMinSec) == Recalc::Done;
+    converted = state_.ConvertFrom(Unit::DegMinSec) == Recalc::Done;
     written = ShowWrittenLabels();
   }
   // A box is marked for its own number; a conversion that fails marks the

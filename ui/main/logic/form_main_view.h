@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/unit_index.h"
+#include "core/unit.h"
 #include "core/value_place.h"
 
 namespace zimrol {
@@ -27,7 +27,7 @@ class FormMainView {
   virtual void ShowTopmost() = 0;
 
   // Checks a unit's option button, which becomes the one that Tab reaches.
-  virtual void ShowSelectedUnit(UnitIndex unit) = 0;
+  virtual void ShowSelectedUnit(Unit unit) = 0;
 
   // Puts a "-" in front of a box's text, as an edit the box can undo, and
   // does not report it as an edit. The caret stays at its character.

@@ -11,7 +11,7 @@ namespace zimrol {
 
 namespace {
 
-constexpr unsigned long long RowMask(UnitIndex unit) {
+constexpr unsigned long long RowMask(Unit unit) {
   unsigned long long mask = 0;
   for (const Place place : kPlaces) {
     if (UnitOf(place) == unit) mask |= 1ULL << Slot(place);
@@ -20,12 +20,12 @@ constexpr unsigned long long RowMask(UnitIndex unit) {
 }
 
 // Worked out once: this runs at every keystroke.
-constexpr std::array<unsigned long long, kUnitCount> kRowMasks = {RowMask(Radian), RowMask(Degree),
-                                                                  RowMask(DegMinSec), RowMask(Grad)};
+constexpr std::array<unsigned long long, kUnitCount> kRowMasks = {RowMask(Unit::Radian), RowMask(Unit::Degree),
+                                                                  RowMask(Unit::DegMinSec), RowMask(Unit::Grad)};
 
 }  // namespace
 
-PlaceSet RowOf(UnitIndex unit) { return PlaceSet(kRowMasks[static_cast<std::size_t>(unit)]); }
+PlaceSet RowOf(Unit unit) { return PlaceSet(kRowMasks[IndexOf(unit)]); }
 
 void LabelFreshness::Recalculated(Place place, bool held, PlaceSet written) {
   unheld_.set(Slot(place), !held);
@@ -35,6 +35,6 @@ void LabelFreshness::Recalculated(Place place, bool held, PlaceSet written) {
   fresh_ = (unheld_ & RowOf(UnitOf(place))).none() ? written : PlaceSet{};
 }
 
-PlaceSet LabelFreshness::Stale(UnitIndex unit) const { return ~RowOf(unit) & ~fresh_; }
+PlaceSet LabelFreshness::Stale(Unit unit) const { return ~RowOf(unit) & ~fresh_; }
 
 }  // namespace zimrol
