@@ -340,16 +340,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 0: {  // a key typed at the caret: any 16-bit character
         const Place box = VisibleBox(view, input.Byte());
         const char32_t character = input.Word();
-        KeyAscii code = KeyAsciiOf(character);
-        Check(code >= 0, "a typed character mapped to a negative code");
         const bool over_all = view.WholeTextSelected(box);
-        form.KeyTyped(box, code);
+        const KeyDecision decision = form.KeyTyped(box, character);
         // Over a whole selection the minus starts a new number; in the
         // minutes or seconds it signs the degrees as ever.
         if (character == U'-' && over_all && box == PlaceOf(UnitOf(box))) {
           Check(view.texts[Slot(box)] == "-", "the minus over a whole text left more than a sign");
         }
-        if (code == 0) break;
+        if (decision.action == KeyDecision::Action::Drop) break;
+        const char32_t typed = decision.action == KeyDecision::Action::Replace ? decision.replacement : character;
         std::string text = view.texts[Slot(box)];
         std::size_t& caret = view.carets[Slot(box)];
         // A typed character replaces a whole selection.
@@ -357,12 +356,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           text.clear();
           caret = 0;
         }
-        if (code == kBackspace) {
+        if (typed == kBackspace) {
           if (caret == 0) break;
           text.erase(--caret, 1);
         } else {
-          Check(code > 0 && code < 128, "the filter let a non-ASCII code through");
-          text.insert(caret++, 1, static_cast<char>(code));
+          Check(typed > 0 && typed < 128, "the filter let a non-ASCII character through");
+          text.insert(caret++, 1, static_cast<char>(typed));
         }
         Edit(view, form, box, std::move(text));
         break;

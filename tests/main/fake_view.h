@@ -103,15 +103,15 @@ class FakeUser {
 
   // Types one character through the key handler.
   void Type(Place place, char32_t character) {
-    KeyAscii code = KeyAsciiOf(character);
-    form_.KeyTyped(place, code);
-    if (code == 0) return;
+    const KeyDecision decision = form_.KeyTyped(place, character);
+    if (decision.action == KeyDecision::Action::Drop) return;
+    const char32_t typed = decision.action == KeyDecision::Action::Replace ? decision.replacement : character;
     // A typed character replaces a whole selection, as it does in a box.
     std::string text = std::exchange(view_.whole_selected[Slot(place)], false) ? std::string() : view_.text(place);
-    if (code == kBackspace) {
+    if (typed == kBackspace) {
       if (!text.empty()) text.pop_back();
     } else {
-      text += static_cast<char>(code);
+      text += static_cast<char>(typed);
     }
     Edit(place, std::move(text));
   }

@@ -93,6 +93,8 @@ class FormMainWindowTest : public QObject {
     QTest::newRow("a digit converts") << QTestEventList(Keys().Type("1")) << "1" << 1 << "57.29578°";
     QTest::newRow("letters, blanks, signs and Enter are dropped")
         << QTestEventList(Keys().Type("1").Type("бe Ж+/").Press(Qt::Key_Return)) << "1" << 1 << "57.29578°";
+    QTest::newRow("a key that types two digits at once is dropped")
+        << QTestEventList(Keys().Type("1").TypeByOneKey("23")) << "1" << 1 << "57.29578°";
     QTest::newRow("a comma becomes a point where typed")
         << QTestEventList(Keys().Type("12").Press(Qt::Key_Left).Type(",")) << "1.2" << 2 << "68.75494°";
     QTest::newRow("minus signs the whole text, caret to the end, selection gone")

@@ -108,7 +108,7 @@ void FormMainWindow::BuildControls() {
     box->setObjectName(Latin1(design.box_object_name));
     box->setGeometry(rect);
     box->setAccessibleName(name);
-    box->setKeyHandler([this, place](KeyAscii& code) { logic_.KeyTyped(place, code); });
+    box->setKeyHandler([this, place](char32_t typed) { return logic_.KeyTyped(place, typed); });
     // Only the shown row's boxes: the others' conversions would be stale.
     box->setDescriber([this, place] {
       return UnitOf(place) == logic_.selected_unit() ? FromUtf8(logic_.Conversions()) : QString();

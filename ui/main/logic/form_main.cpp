@@ -77,13 +77,9 @@ void FormMain::ShowPartlyRead(Place place, std::string_view text) {
   view_.MarkPartlyRead(place, true, shown);
 }
 
-void FormMain::KeyTyped(Place place, KeyAscii& code) {
-  if (code == kCarriageReturn) view_.Announce(Conversions());
-  if (code != kMinus) {
-    FilterNumberKey(code);
-    return;
-  }
-  code = 0;
+KeyDecision FormMain::KeyTyped(Place place, char32_t typed) {
+  if (typed == kCarriageReturn) view_.Announce(Conversions());
+  if (typed != kMinus) return FilterNumberKey(typed);
   // The sign of an angle in degrees, minutes and seconds is the whole
   // degrees' box's; the minutes or seconds box typed into keeps its text,
   // caret and focus.
@@ -93,9 +89,10 @@ void FormMain::KeyTyped(Place place, KeyAscii& code) {
   // signs the whole value.
   if (signed_place == place && view_.WholeTextSelected(place)) {
     StartNegativeNumber(place);
-    return;
+  } else if (AddSign(signed_place) && signed_place == place) {
+    view_.PutCaretAtEnd(place);
   }
-  if (AddSign(signed_place) && signed_place == place) view_.PutCaretAtEnd(place);
+  return KeyDecision::Drop();  // the sign is in; the key types nothing more
 }
 
 void FormMain::StartNegativeNumber(Place place) {

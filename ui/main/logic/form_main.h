@@ -48,10 +48,10 @@ class FormMain {
 
   // The user changed a box's text: typed, pasted, deleted or undone.
   void TextEdited(Place place, std::string_view text);
-  // A character typed into a box, before it is inserted; may set the code
-  // to 0 (dropped) or to another character. Enter, which is dropped, has
-  // the conversions announced.
-  void KeyTyped(Place place, KeyAscii& code);
+  // A character typed into a box, before it is inserted: whether the box
+  // keeps it, inserts another instead or drops it. Enter, which is dropped,
+  // has the conversions announced.
+  KeyDecision KeyTyped(Place place, char32_t typed);
   // A text about to enter a box by a paste or a drop. A whole angle in
   // degrees, minutes and seconds (ReadDmsText) entering a box of that row
   // fills the row's three boxes instead, and the row converts once: true,
