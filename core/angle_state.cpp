@@ -36,7 +36,7 @@ bool Store(float& field, double value) {
 AngleState::AngleState(std::string_view decimal_separator)
     : decimal_separator_(CommaToDot(std::string(decimal_separator))) {}
 
-const std::string& AngleState::label(Place place) const { return labels_[Slot(place)]; }
+const std::string& AngleState::label(Place place) const { return labels_[IndexOf(place)]; }
 
 PlaceSet AngleState::TakeWrittenLabels() { return std::exchange(written_, PlaceSet{}); }
 
@@ -130,13 +130,13 @@ void AngleState::ShowStoredValues(Unit input_unit) {
 void AngleState::Show(Place place, float value, const NumberPattern& pattern) {
   // The same bits under the same pattern render the same text: a keystroke
   // that leaves a unit's value as it was costs that unit nothing.
-  Rendered& rendered = rendered_[Slot(place)];
+  Rendered& rendered = rendered_[IndexOf(place)];
   const auto bits = std::bit_cast<std::uint32_t>(value);
   if (rendered.pattern != &pattern || rendered.value_bits != bits) {
-    FormatValueInto(labels_[Slot(place)], value, pattern, decimal_separator_);
+    FormatValueInto(labels_[IndexOf(place)], value, pattern, decimal_separator_);
     rendered = {bits, &pattern};
   }
-  written_.set(Slot(place));
+  written_.set(IndexOf(place));
 }
 
 void AngleState::ShowBreakdown() {

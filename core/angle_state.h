@@ -44,11 +44,11 @@ class AngleState {
   const Angle& angle() const { return angle_; }
   // The separator as the labels show it: never a comma.
   const std::string& decimal_separator() const { return decimal_separator_; }
-  const std::string& text(Place place) const { return texts_[Slot(place)]; }
+  const std::string& text(Place place) const { return texts_[IndexOf(place)]; }
   const std::string& label(Place place) const;
 
   // Records a place's new text; runs nothing. Its Change follows.
-  void set_text(Place place, std::string_view text) { texts_[Slot(place)].assign(text); }
+  void set_text(Place place, std::string_view text) { texts_[IndexOf(place)].assign(text); }
 
   // The Change logic of a place: stores the number of its text in its
   // field (the whole degrees, minutes and seconds each in theirs), then

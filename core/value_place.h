@@ -24,10 +24,11 @@ inline constexpr int kPlaceCount = 6;
 inline constexpr std::array<Place, kPlaceCount> kPlaces = {Place::Radians, Place::Degrees, Place::WholeDegrees,
                                                            Place::Grads,   Place::Minutes, Place::Seconds};
 
-// A set of places, indexed by Slot.
-using PlaceSet = std::bitset<kPlaceCount>;
+// The place's position in kPlaces: where it stands in arrays by place.
+constexpr std::size_t IndexOf(Place place) { return static_cast<std::size_t>(place); }
 
-constexpr std::size_t Slot(Place place) { return static_cast<std::size_t>(place); }
+// A set of places, indexed by IndexOf.
+using PlaceSet = std::bitset<kPlaceCount>;
 
 // The place where a unit is typed; for degrees-minutes-seconds the whole
 // degrees, which also carry the sign.

@@ -36,7 +36,7 @@ using Labels = std::array<const char*, kPlaceCount>;
 
 void ExpectLabels(const AngleState& state, PlaceSet written, const Labels& expected) {
   for (const Place place : kPlaces) {
-    const std::size_t i = Slot(place);
+    const std::size_t i = IndexOf(place);
     SCOPED_TRACE(::testing::Message() << "label " << i);
     if (expected[i] == nullptr) {
       EXPECT_FALSE(written.test(i));

@@ -68,7 +68,7 @@ TEST_F(ConversionsTest, EnterSaysThemAndChangesNothing) {
   user.Click(Unit::DegMinSec);
   user.Type(Place::WholeDegrees, "1");
   for (const Place place : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
-    SCOPED_TRACE(::testing::Message() << "place " << Slot(place));
+    SCOPED_TRACE(::testing::Message() << "place " << IndexOf(place));
     const FakeView before = view;
     const std::array<int, kPlaceCount> edits = user.edits;
     user.Type(place, '\r');

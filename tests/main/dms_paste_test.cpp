@@ -164,12 +164,12 @@ TEST_F(DmsPasteTest, ACopyPastedIntoTheRowShowsTheAngleCopied) {
     EXPECT_EQ(RowTexts(), parts);
     EXPECT_EQ(user.edits, edits);  // no ordinary edit of the box pasted into
     for (const Place box : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
-      EXPECT_LE(view.replaced[Slot(box)] - replaced[Slot(box)], 1);
+      EXPECT_LE(view.replaced[IndexOf(box)] - replaced[IndexOf(box)], 1);
     }
     if (form.out_of_range(Place::WholeDegrees)) continue;  // grads beyond the float range
     const std::array<std::string, kPlaceCount> typed = LabelsTyped(parts);
     for (const Place label : {Place::Radians, Place::Degrees, Place::Grads}) {
-      EXPECT_EQ(view.label(label), typed[Slot(label)]);
+      EXPECT_EQ(view.label(label), typed[IndexOf(label)]);
     }
     // Copied again, the same text: the angle is the one copied. A negative
     // angle whose parts all render as 0 becomes -0.0, which copies unsigned.
@@ -207,7 +207,7 @@ TEST_F(DmsPasteTest, AWholeAngleFillsTheThreeBoxesAndConvertsOnce) {
   };
   for (const Place into : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(c.text) + " into box " + std::to_string(Slot(into)));
+      SCOPED_TRACE(std::string(c.text) + " into box " + std::to_string(IndexOf(into)));
       user.Click(Unit::DegMinSec);
       user.Paste(Place::WholeDegrees, "1");
       user.Paste(Place::Minutes, "2");
@@ -217,7 +217,7 @@ TEST_F(DmsPasteTest, AWholeAngleFillsTheThreeBoxesAndConvertsOnce) {
       EXPECT_EQ(RowTexts(), c.parts);
       EXPECT_EQ(view.label(Place::Degrees), c.degrees);
       for (const Place label : {Place::Radians, Place::Degrees, Place::Grads}) {
-        EXPECT_EQ(view.label_writes[Slot(label)] - writes[Slot(label)], 1);
+        EXPECT_EQ(view.label_writes[IndexOf(label)] - writes[IndexOf(label)], 1);
       }
     }
   }
@@ -230,9 +230,9 @@ TEST_F(DmsPasteTest, EachBoxTakesItsPartAsOneEditAndOnlyIfItChanges) {
   const std::array<int, kPlaceCount> edits = user.edits;
   user.Paste(Place::Minutes, "10° 30' 7''");
   EXPECT_EQ(RowTexts(), (std::array<std::string, 3>{"10", "30", "7"}));
-  EXPECT_EQ(view.replaced[Slot(Place::WholeDegrees)], 0);
-  EXPECT_EQ(view.replaced[Slot(Place::Minutes)], 1);
-  EXPECT_EQ(view.replaced[Slot(Place::Seconds)], 0);
+  EXPECT_EQ(view.replaced[IndexOf(Place::WholeDegrees)], 0);
+  EXPECT_EQ(view.replaced[IndexOf(Place::Minutes)], 1);
+  EXPECT_EQ(view.replaced[IndexOf(Place::Seconds)], 0);
   EXPECT_EQ(user.edits, edits);
   EXPECT_EQ(view.label(Place::Degrees), "10.50194°");
 }
@@ -275,14 +275,14 @@ TEST_F(DmsPasteTest, PartsThatCannotBeHeldAreMarked) {
   user.Click(Unit::DegMinSec);
   user.Paste(Place::Minutes, "10° 30'");
   user.Paste(Place::Seconds, "1" + std::string(39, '0') + "° 30' 15''");
-  EXPECT_TRUE(view.out_of_range[Slot(Place::WholeDegrees)]);
-  EXPECT_FALSE(view.out_of_range[Slot(Place::Minutes)]);
-  EXPECT_FALSE(view.out_of_range[Slot(Place::Seconds)]);
+  EXPECT_TRUE(view.out_of_range[IndexOf(Place::WholeDegrees)]);
+  EXPECT_FALSE(view.out_of_range[IndexOf(Place::Minutes)]);
+  EXPECT_FALSE(view.out_of_range[IndexOf(Place::Seconds)]);
   EXPECT_EQ(view.label(Place::Degrees), "10.50417°");  // the degrees held before
 
   user.Paste(Place::Seconds, "34" + std::string(37, '0') + "° 0'");  // held; its grads are not
-  EXPECT_FALSE(view.out_of_range[Slot(Place::WholeDegrees)]);
-  EXPECT_TRUE(view.out_of_range[Slot(Place::Seconds)]);
+  EXPECT_FALSE(view.out_of_range[IndexOf(Place::WholeDegrees)]);
+  EXPECT_TRUE(view.out_of_range[IndexOf(Place::Seconds)]);
 
   user.Paste(Place::Minutes, "-10° 30'");
   EXPECT_EQ(view.out_of_range, (std::array<bool, kPlaceCount>{}));

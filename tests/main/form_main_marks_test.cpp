@@ -32,8 +32,8 @@ class FormMainMarksTest : public ::testing::Test {
   PlaceSet StaleShown() const {
     PlaceSet shown;
     for (const Place place : kPlaces) {
-      EXPECT_EQ(form.stale(place), view.stale[Slot(place)]) << "place " << Slot(place);
-      shown.set(Slot(place), view.stale[Slot(place)]);
+      EXPECT_EQ(form.stale(place), view.stale[IndexOf(place)]) << "place " << IndexOf(place);
+      shown.set(IndexOf(place), view.stale[IndexOf(place)]);
     }
     return shown;
   }
@@ -52,7 +52,7 @@ class FormMainMarksTest : public ::testing::Test {
 
 PlaceSet Places(std::initializer_list<Place> places) {
   PlaceSet set;
-  for (const Place place : places) set.set(Slot(place));
+  for (const Place place : places) set.set(IndexOf(place));
   return set;
 }
 
@@ -118,7 +118,7 @@ TEST_F(FormMainMarksTest, AnOverflowLeavesStaleExactlyTheLabelsNotComputedFromTh
     EXPECT_EQ(StaleShown(), c.stale);
     bool marked = false;  // stale only while a box shown is marked
     for (const Place place : kPlaces) {
-      marked = marked || (RowOf(c.unit).test(Slot(place)) && view.out_of_range[Slot(place)]);
+      marked = marked || (RowOf(c.unit).test(IndexOf(place)) && view.out_of_range[IndexOf(place)]);
     }
     EXPECT_TRUE(marked);
     for (const Unit unit : kUnits) {
@@ -196,12 +196,12 @@ TEST_F(FormMainMarksTest, ThePartlyReadMarkGoesOnceTheWholeTextIsRead) {
   // Each box keeps its own mark, shown or hidden.
   user.Click(Unit::DegMinSec);
   user.Paste(Place::Minutes, "30'");
-  EXPECT_EQ(view.partly_read[Slot(Place::Minutes)], "30");
+  EXPECT_EQ(view.partly_read[IndexOf(Place::Minutes)], "30");
   user.Click(Unit::Radian);
   user.Click(Unit::DegMinSec);
-  EXPECT_EQ(view.partly_read[Slot(Place::Minutes)], "30");
+  EXPECT_EQ(view.partly_read[IndexOf(Place::Minutes)], "30");
   user.Paste(Place::Minutes, "30");
-  EXPECT_EQ(view.partly_read[Slot(Place::Minutes)], "");
+  EXPECT_EQ(view.partly_read[IndexOf(Place::Minutes)], "");
 }
 
 }  // namespace

@@ -218,7 +218,7 @@ TEST_F(FormMainTest, MinusInMinutesOrSecondsSignsTheDegreesBox) {
   EXPECT_EQ(view.label(Place::Degrees), "-12.5°");
 
   user.Type(Place::Seconds, '-');  // already negative
-  EXPECT_EQ(view.signs_put[Slot(Place::WholeDegrees)], 1);
+  EXPECT_EQ(view.signs_put[IndexOf(Place::WholeDegrees)], 1);
   EXPECT_EQ(view.text(Place::WholeDegrees), "-12");
 }
 
@@ -288,12 +288,12 @@ TEST_F(FormMainTest, MarksOfARowFollowItsRecalculation) {
   EXPECT_EQ(view.label(Place::Degrees), "1666667000000000000000000000000000000.0°");
   EXPECT_FALSE(form.out_of_range(Place::WholeDegrees));
   EXPECT_FALSE(form.out_of_range(Place::Minutes));
-  EXPECT_FALSE(view.out_of_range[Slot(Place::Minutes)]);
+  EXPECT_FALSE(view.out_of_range[IndexOf(Place::Minutes)]);
   EXPECT_TRUE(form.out_of_range(Place::Seconds));  // its own number still cannot be held
-  EXPECT_TRUE(view.out_of_range[Slot(Place::Seconds)]);
+  EXPECT_TRUE(view.out_of_range[IndexOf(Place::Seconds)]);
 
   user.Paste(Place::Seconds, "30");
-  EXPECT_FALSE(view.out_of_range[Slot(Place::Seconds)]);
+  EXPECT_FALSE(view.out_of_range[IndexOf(Place::Seconds)]);
 }
 
 TEST_F(FormMainTest, MinusThatOverflowsStillMovesTheCaret) {

@@ -84,7 +84,7 @@ FormMainWindow::~FormMainWindow() = default;
 void FormMainWindow::BuildControls() {
   auto* ring_style = new OptionRingStyle(this);  // an option not chosen stays visible on any window
   for (const Unit unit : kUnits) {
-    const main_layout::OptionDesign& design = main_layout::kOptions[IndexOf(unit)];
+    const main_layout::OptionDesign& design = main_layout::DesignOf(unit);
     auto* option = new QRadioButton(FromUtf8(design.caption), this);
     option->setStyle(ring_style);
     option->setObjectName(Latin1(design.object_name));
@@ -100,7 +100,7 @@ void FormMainWindow::BuildControls() {
   ShowSelectedUnit(Unit::Radian);
 
   for (const Place place : kPlaces) {
-    const main_layout::PlaceDesign& design = main_layout::kPlaces[Slot(place)];
+    const main_layout::PlaceDesign& design = main_layout::DesignOf(place);
     const QRect rect = PixelRect(design.rect);
     const QString name = FromUtf8(design.name);
 
@@ -117,7 +117,7 @@ void FormMainWindow::BuildControls() {
     connect(box, &QLineEdit::textChanged, this,
             [this, place](const QString& text) { logic_.TextEdited(place, text.toStdString()); });
     box->setVisible(place == Place::Radians);
-    boxes_[Slot(place)] = box;
+    boxes_[IndexOf(place)] = box;
 
     auto* label = new ValueLabel(name, this);
     label->setObjectName(Latin1(design.label_object_name));
@@ -130,7 +130,7 @@ void FormMainWindow::BuildControls() {
     label->setIndent(2);
     label->installEventFilter(this);
     label->setVisible(place != Place::Radians);
-    labels_[Slot(place)] = label;
+    labels_[IndexOf(place)] = label;
   }
 }
 
@@ -353,7 +353,7 @@ void FormMainWindow::AnnounceFocus() {
 }
 
 void FormMainWindow::MarkStale(Place place, bool stale) {
-  ShowStale(*label(place), stale, FromUtf8(main_layout::kPlaces[Slot(place)].name));
+  ShowStale(*label(place), stale, FromUtf8(main_layout::DesignOf(place).name));
 }
 
 void FormMainWindow::ShowPopupMenu(MenuOpening opening) {

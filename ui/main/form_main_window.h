@@ -47,8 +47,8 @@ class FormMainWindow : public QWidget, private FormMainView {
 
   const FormMain& logic() const { return logic_; }
   QRadioButton* option(Unit unit) const { return options_[IndexOf(unit)]; }
-  ValueBox* box(Place place) const { return boxes_[Slot(place)]; }
-  ValueLabel* label(Place place) const { return labels_[Slot(place)]; }
+  ValueBox* box(Place place) const { return boxes_[IndexOf(place)]; }
+  ValueLabel* label(Place place) const { return labels_[IndexOf(place)]; }
   // The pop-up menu, made on its first opening. The window icon likewise
   // comes after the first frame.
   QMenu* popupMenu() const { return menu_; }

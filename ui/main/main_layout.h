@@ -27,12 +27,13 @@ struct OptionDesign {
   std::string_view caption;
   std::string_view object_name;
 };
-inline constexpr std::array<OptionDesign, kUnitCount> kOptions = {{
+inline constexpr std::array<OptionDesign, kUnitCount> kOptionDesigns = {{
     {{60, 120, 1635, 255}, "Радиан", "Option1_0"},
     {{60, 480, 1635, 255}, "Градус", "Option1_1"},
     {{60, 840, 1635, 255}, "Градус/мин/сек", "Option1_2"},
     {{60, 1200, 1635, 255}, "Град", "Option1_3"},
 }};
+constexpr const OptionDesign& DesignOf(Unit unit) { return kOptionDesigns[IndexOf(unit)]; }
 
 // The value places, by Place: a text box and a label exactly over it.
 struct PlaceDesign {
@@ -41,7 +42,7 @@ struct PlaceDesign {
   std::string_view box_object_name;
   std::string_view label_object_name;
 };
-inline constexpr std::array<PlaceDesign, kPlaceCount> kPlaces = {{
+inline constexpr std::array<PlaceDesign, kPlaceCount> kPlaceDesigns = {{
     {{1800, 120, 1755, 285}, "Радианы", "Text1_0", "Label1_0"},
     {{1800, 480, 1755, 285}, "Градусы", "Text1_1", "Label1_1"},
     {{1800, 840, 555, 285}, "Градусы (целые)", "Text1_2", "Label1_2"},
@@ -49,6 +50,7 @@ inline constexpr std::array<PlaceDesign, kPlaceCount> kPlaces = {{
     {{2400, 840, 555, 285}, "Минуты", "Text3_2", "Label3_2"},
     {{3000, 840, 555, 285}, "Секунды", "Text4_2", "Label4_2"},
 }};
+constexpr const PlaceDesign& DesignOf(Place place) { return kPlaceDesigns[IndexOf(place)]; }
 
 // Tab reaches the boxes and the selected option button in this order: a
 // place stands for its box, a unit for its option button.

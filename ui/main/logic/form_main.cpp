@@ -65,7 +65,7 @@ void FormMain::TextEdited(Place place, std::string_view text) {
 
 void FormMain::ShowPartlyRead(Place place, std::string_view text) {
   std::optional<std::string> read = PartlyRead(text);
-  std::string& shown = partly_read_[Slot(place)];
+  std::string& shown = partly_read_[IndexOf(place)];
   if (!read) {
     if (shown.empty()) return;
     shown.clear();
@@ -135,7 +135,7 @@ PlaceSet FormMain::ShowWrittenLabels() {
   const PlaceSet written = state_.TakeWrittenLabels();
   if (written.none()) return written;
   for (const Place label : kPlaces) {
-    if (written.test(Slot(label))) view_.SetLabelText(label, state_.label(label));
+    if (written.test(IndexOf(label))) view_.SetLabelText(label, state_.label(label));
   }
   view_.ConversionsChanged();
   return written;
@@ -148,13 +148,13 @@ void FormMain::ShowStaleLabels(Place place, bool held, PlaceSet written) {
   if (changed.none()) return;
   stale_ = stale;
   for (const Place label : kPlaces) {
-    if (changed.test(Slot(label))) view_.MarkStale(label, stale.test(Slot(label)));
+    if (changed.test(IndexOf(label))) view_.MarkStale(label, stale.test(IndexOf(label)));
   }
 }
 
 void FormMain::Mark(Place place, bool out_of_range) {
-  if (out_of_range_.test(Slot(place)) == out_of_range) return;
-  out_of_range_.set(Slot(place), out_of_range);
+  if (out_of_range_.test(IndexOf(place)) == out_of_range) return;
+  out_of_range_.set(IndexOf(place), out_of_range);
   view_.MarkOutOfRange(place, out_of_range);
 }
 

@@ -77,11 +77,11 @@ class FormMain {
   const AngleState& state() const { return state_; }
   Unit selected_unit() const { return selected_unit_; }
   Unit menu_unit() const { return menu_unit_; }
-  bool out_of_range(Place place) const { return out_of_range_.test(Slot(place)); }
+  bool out_of_range(Place place) const { return out_of_range_.test(IndexOf(place)); }
   // What a box's text was read as where it was read only in part; empty
   // while it is read whole.
-  const std::string& partly_read(Place place) const { return partly_read_[Slot(place)]; }
-  bool stale(Place place) const { return stale_.test(Slot(place)); }
+  const std::string& partly_read(Place place) const { return partly_read_[IndexOf(place)]; }
+  bool stale(Place place) const { return stale_.test(IndexOf(place)); }
 
  private:
   // Puts a "-" in front of the whole text of a box, unless one is there.

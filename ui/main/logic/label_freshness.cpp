@@ -14,7 +14,7 @@ namespace {
 constexpr unsigned long long RowMask(Unit unit) {
   unsigned long long mask = 0;
   for (const Place place : kPlaces) {
-    if (UnitOf(place) == unit) mask |= 1ULL << Slot(place);
+    if (UnitOf(place) == unit) mask |= 1ULL << IndexOf(place);
   }
   return mask;
 }
@@ -28,7 +28,7 @@ constexpr std::array<unsigned long long, kUnitCount> kRowMasks = {RowMask(Unit::
 PlaceSet RowOf(Unit unit) { return PlaceSet(kRowMasks[IndexOf(unit)]); }
 
 void LabelFreshness::Recalculated(Place place, bool held, PlaceSet written) {
-  unheld_.set(Slot(place), !held);
+  unheld_.set(IndexOf(place), !held);
   // A label a recalculation did not write keeps the figure of an older
   // text; one it wrote is fresh unless a field of its row is older than
   // its box's text.
