@@ -23,8 +23,8 @@ namespace {
 // Widgets that do nothing.
 class NullView final : public FormMainView {
  public:
-  void ShowTopmost() override {}
-  void ShowSelectedUnit(Unit) override {}
+  void ShowCentred() override {}
+  void CheckOption(Unit) override {}
   void PutSignInFront(Place) override {}
   void ReplaceBoxText(Place, std::string_view) override {}
   void SetBoxVisible(Place, bool) override {}

@@ -73,7 +73,7 @@ Recalc AngleState::ConvertFromRadians() {
   Angle& a = angle_;
   if (!Store(a.degrees, DegreesFromRadians(a.radians))) return Recalc::Overflow;
   Show(Place::Degrees, a.degrees, kDegreesPattern);
-  ShowBreakdown();
+  ShowDegMinSec();
   if (!Store(a.grads, GradsFromDegrees(a.degrees))) return Recalc::Overflow;
   Show(Place::Grads, a.grads, kGradsPattern);
   return Recalc::Done;
@@ -83,7 +83,7 @@ Recalc AngleState::ConvertFromDegrees() {
   Angle& a = angle_;
   if (!Store(a.radians, RadiansFromDegrees(a.degrees))) return Recalc::Overflow;
   Show(Place::Radians, a.radians, kRadiansPattern);
-  ShowBreakdown();
+  ShowDegMinSec();
   if (!Store(a.grads, GradsFromDegrees(a.degrees))) return Recalc::Overflow;
   Show(Place::Grads, a.grads, kGradsPattern);
   return Recalc::Done;
@@ -111,7 +111,7 @@ Recalc AngleState::ConvertFromGrads() {
   Show(Place::Degrees, a.degrees, kDegreesPattern);
   if (!Store(a.radians, RadiansFromDegrees(a.degrees))) return Recalc::Overflow;
   Show(Place::Radians, a.radians, kRadiansPattern);
-  ShowBreakdown();
+  ShowDegMinSec();
   return Recalc::Done;
 }
 
@@ -123,7 +123,7 @@ void AngleState::ShowStoredValues(Unit input_unit) {
   if (input_unit != Unit::Degree) Show(Place::Degrees, a.degrees, kDegreesPattern);
   // The row of a unit that is not typed into holds the breakdown of the
   // degrees, also when the parts were typed before.
-  if (input_unit != Unit::DegMinSec) ShowBreakdown();
+  if (input_unit != Unit::DegMinSec) ShowDegMinSec();
   if (input_unit != Unit::Grad) Show(Place::Grads, a.grads, kGradsPattern);
 }
 
@@ -139,7 +139,7 @@ void AngleState::Show(Place place, float value, const NumberPattern& pattern) {
   written_.set(IndexOf(place));
 }
 
-void AngleState::ShowBreakdown() {
+void AngleState::ShowDegMinSec() {
   const float degrees = angle_.degrees;
   angle_.dms = SplitDegMinSec(degrees);
   // Whole-number patterns: the decimal separator never shows.

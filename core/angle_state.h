@@ -80,7 +80,9 @@ class AngleState {
   // Writes a label; its text is rendered again only when the value or the
   // pattern differs from what it shows, and into the storage it has.
   void Show(Place place, float value, const NumberPattern& pattern);
-  void ShowBreakdown();
+  // Splits the stored degrees into whole degrees, minutes and seconds, into
+  // the dms fields, and writes the labels of the degrees-minutes-seconds row.
+  void ShowDegMinSec();
 
   // What a label's text was rendered from; no pattern before the first.
   struct Rendered {

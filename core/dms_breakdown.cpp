@@ -45,7 +45,7 @@ const NumberPattern& DmsDegreesPattern(float degrees) {
   return degrees < 0.0f ? kDmsNegativeDegreesPattern : kDmsDegreesPattern;
 }
 
-DmsBreakdown ShowDegMinSec(float degrees) {
+DmsBreakdown DegMinSecBreakdown(float degrees) {
   DmsBreakdown result;
   result.dms = SplitDegMinSec(degrees);
   // Whole-number patterns: the decimal separator never shows.

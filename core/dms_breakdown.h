@@ -25,10 +25,10 @@ struct DmsBreakdown {
 // and 60 minutes into the degrees, for negative angles as for positive ones.
 // The angle is not reduced modulo 360. Takes any finite float; -0.0 counts
 // as not negative.
-DmsBreakdown ShowDegMinSec(float degrees);
+DmsBreakdown DegMinSecBreakdown(float degrees);
 
-// The numbers of ShowDegMinSec alone, for a caller that renders the texts
-// itself.
+// The numbers of DegMinSecBreakdown alone, for a caller that renders the
+// texts itself.
 std::array<float, 3> SplitDegMinSec(float degrees);
 
 // The pattern of the whole degrees' label: "-0°" for a negative angle, so

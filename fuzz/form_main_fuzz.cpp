@@ -86,8 +86,8 @@ class FuzzView final : public FormMainView {
 
   Unit checked = Unit::Radian;
 
-  void ShowTopmost() override {}
-  void ShowSelectedUnit(Unit unit) override { checked = unit; }
+  void ShowCentred() override {}
+  void CheckOption(Unit unit) override { checked = unit; }
   void PutSignInFront(Place place) override {
     texts[IndexOf(place)].insert(0, 1, '-');
     ++carets[IndexOf(place)];
@@ -183,7 +183,7 @@ void CheckLabelsCopyTheirValues(const FuzzView& view, const FormMain& form) {
                             labels[IndexOf(Place::Seconds)];
     Check(row == Copied(form, Unit::DegMinSec), "the degrees-minutes-seconds labels differ from their copy");
     const Angle& a = form.state().angle();
-    Check(ShowDegMinSec(a.degrees).dms == a.dms, "dms is not the breakdown of the degrees");
+    Check(DegMinSecBreakdown(a.degrees).dms == a.dms, "dms is not the breakdown of the degrees");
   }
 }
 

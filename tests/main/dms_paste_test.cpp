@@ -76,7 +76,7 @@ std::vector<float> HeldDegrees() {
 TEST(DmsCopyText, EveryBreakdownCopiedReadsBackAsItsLabelsShowIt) {
   for (const float degrees : HeldDegrees()) {
     SCOPED_TRACE(Written(degrees));
-    const DmsBreakdown breakdown = ShowDegMinSec(degrees);
+    const DmsBreakdown breakdown = DegMinSecBreakdown(degrees);
     const Angle angle{.degrees = degrees, .dms = breakdown.dms};
     const std::string copied = CopyValueText(angle, Unit::DegMinSec, ".");
     const std::optional<DmsText> read = ReadDmsText(copied);

@@ -20,8 +20,8 @@ namespace zimrol::testing {
 // The main window's controls as plain state: whatever the logic set last.
 class FakeView final : public FormMainView {
  public:
-  void ShowTopmost() override { log.push_back("show"); }
-  void ShowSelectedUnit(Unit unit) override { checked = unit; }
+  void ShowCentred() override { log.push_back("show"); }
+  void CheckOption(Unit unit) override { checked = unit; }
   void PutSignInFront(Place place) override {
     texts[IndexOf(place)].insert(0, 1, '-');
     ++signs_put[IndexOf(place)];

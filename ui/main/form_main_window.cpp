@@ -26,7 +26,7 @@
 #include "platform/utf8.h"
 #include "ui/design.h"
 #include "ui/legible_colour.h"
-#include "ui/main/centred_frame.h"
+#include "ui/main/window_centring.h"
 #include "ui/main/left_button_menu.h"
 #include "ui/main/logic/copy_shortcuts.h"
 #include "ui/main/main_layout.h"
@@ -91,13 +91,13 @@ void FormMainWindow::BuildControls() {
     option->setGeometry(PixelRect(design.rect));
     // No press gives an option button the focus: a left click selects its
     // unit, which focuses the unit's box, and a right press only opens the
-    // menu. Tab reaches the selected button alone (ShowSelectedUnit).
+    // menu. Tab reaches the selected button alone (CheckOption).
     option->setFocusPolicy(Qt::NoFocus);
     option->installEventFilter(this);
     connect(option, &QRadioButton::clicked, this, [this, unit] { logic_.SelectUnit(unit); });
     options_[IndexOf(unit)] = option;
   }
-  ShowSelectedUnit(Unit::Radian);
+  CheckOption(Unit::Radian);
 
   for (const Place place : kPlaces) {
     const main_layout::PlaceDesign& design = main_layout::DesignOf(place);
@@ -218,12 +218,12 @@ bool FormMainWindow::OptionKeyPress(Unit unit, const QKeyEvent& event) {
   return true;
 }
 
-void FormMainWindow::ShowTopmost() {
-  if (centring_ == nullptr) centring_ = new CentredFrame(*this);
+void FormMainWindow::ShowCentred() {
+  if (centring_ == nullptr) centring_ = new WindowCentring(*this);
   centring_->ShowCentred();
 }
 
-void FormMainWindow::ShowSelectedUnit(Unit unit) {
+void FormMainWindow::CheckOption(Unit unit) {
   for (QRadioButton* each : options_) each->setFocusPolicy(Qt::NoFocus);
   option(unit)->setChecked(true);
   option(unit)->setFocusPolicy(Qt::TabFocus);
@@ -353,7 +353,7 @@ void FormMainWindow::AnnounceFocus() {
 }
 
 void FormMainWindow::MarkStale(Place place, bool stale) {
-  ShowStale(*label(place), stale, FromUtf8(main_layout::DesignOf(place).name));
+  MarkLabelStale(*label(place), stale, FromUtf8(main_layout::DesignOf(place).name));
 }
 
 void FormMainWindow::ShowPopupMenu(MenuOpening opening) {

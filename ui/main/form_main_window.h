@@ -22,7 +22,7 @@ class QRadioButton;
 
 namespace zimrol {
 
-class CentredFrame;
+class WindowCentring;
 class Clipboard;
 class OutOfRangeNotice;
 class SpokenNotice;
@@ -42,7 +42,7 @@ class FormMainWindow : public QWidget, private FormMainView {
   FormMainWindow(Clipboard& clipboard, std::string_view decimal_separator, AboutOpener open_about = {});
   ~FormMainWindow() override;
 
-  // Shows the window on top and selects the radian row.
+  // Shows the window, centred, and selects the radian row.
   void Load() { logic_.Load(); }
 
   const FormMain& logic() const { return logic_; }
@@ -69,8 +69,8 @@ class FormMainWindow : public QWidget, private FormMainView {
   // A key on a unit's option button: the context-menu keys and the arrows.
   bool OptionKeyPress(Unit unit, const QKeyEvent& event);
 
-  void ShowTopmost() override;
-  void ShowSelectedUnit(Unit unit) override;
+  void ShowCentred() override;
+  void CheckOption(Unit unit) override;
   void PutSignInFront(Place place) override;
   void ReplaceBoxText(Place place, std::string_view text) override;
   void SetBoxVisible(Place place, bool visible) override;
@@ -98,7 +98,7 @@ class FormMainWindow : public QWidget, private FormMainView {
   SpokenNotice* announcer_ = nullptr;
   bool menu_open_ = false;
   QString held_announcement_;  // of a choice in the menu, said once it has closed
-  CentredFrame* centring_ = nullptr;
+  WindowCentring* centring_ = nullptr;
   bool icon_set_ = false;
 };
 

@@ -21,13 +21,13 @@ FormMain::FormMain(FormMainView& view, Clipboard& clipboard, std::string_view de
 
 void FormMain::Load() {
   // Shown first: only a visible window's box can take the focus.
-  view_.ShowTopmost();
+  view_.ShowCentred();
   SelectUnit(selected_unit_);
 }
 
 void FormMain::SelectUnit(Unit unit) {
   selected_unit_ = unit;
-  view_.ShowSelectedUnit(unit);
+  view_.CheckOption(unit);
   for (const Unit i : kUnits) {
     const Place place = PlaceOf(i);
     if (i == unit) {
@@ -59,11 +59,11 @@ void FormMain::SelectUnit(Unit unit) {
 
 void FormMain::TextEdited(Place place, std::string_view text) {
   state_.set_text(place, text);
-  ShowPartlyRead(place, text);
+  MarkPartlyRead(place, text);
   Recalculate(place);
 }
 
-void FormMain::ShowPartlyRead(Place place, std::string_view text) {
+void FormMain::MarkPartlyRead(Place place, std::string_view text) {
   std::optional<std::string> read = PartlyRead(text);
   std::string& shown = partly_read_[IndexOf(place)];
   if (!read) {
@@ -114,21 +114,21 @@ bool FormMain::AddSign(Place place) {
 void FormMain::Recalculate(Place place) {
   if (state_.Change(place) == Recalc::Overflow) {
     const PlaceSet written = ShowWrittenLabels();
-    Mark(place, true);
-    ShowStaleLabels(place, ToSingle(ReadNumber(state_.text(place))).has_value(), written);
+    MarkOutOfRange(place, true);
+    MarkStaleLabels(place, ToSingle(ReadNumber(state_.text(place))).has_value(), written);
     return;
   }
   const PlaceSet written = ShowWrittenLabels();
   // The row converts: another marked box of it stays marked only for its
   // own number, which the row's conversion then did not read. An unmarked
   // box's number is held: its own Change would have marked it.
-  Mark(place, false);
+  MarkOutOfRange(place, false);
   for (const Place box : kPlaces) {
     if (box != place && UnitOf(box) == UnitOf(place) && out_of_range(box)) {
-      Mark(box, !ToSingle(ReadNumber(state_.text(box))));
+      MarkOutOfRange(box, !ToSingle(ReadNumber(state_.text(box))));
     }
   }
-  ShowStaleLabels(place, true, written);
+  MarkStaleLabels(place, true, written);
 }
 
 PlaceSet FormMain::ShowWrittenLabels() {
@@ -141,7 +141,7 @@ PlaceSet FormMain::ShowWrittenLabels() {
   return written;
 }
 
-void FormMain::ShowStaleLabels(Place place, bool held, PlaceSet written) {
+void FormMain::MarkStaleLabels(Place place, bool held, PlaceSet written) {
   freshness_.Recalculated(place, held, written);
   const PlaceSet stale = freshness_.Stale(selected_unit_);
   const PlaceSet changed = stale ^ stale_;
@@ -152,7 +152,7 @@ void FormMain::ShowStaleLabels(Place place, bool held, PlaceSet written) {
   }
 }
 
-void FormMain::Mark(Place place, bool out_of_range) {
+void FormMain::MarkOutOfRange(Place place, bool out_of_range) {
   if (out_of_range_.test(IndexOf(place)) == out_of_range) return;
   out_of_range_.set(IndexOf(place), out_of_range);
   view_.MarkOutOfRange(place, out_of_range);

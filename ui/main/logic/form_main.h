@@ -37,8 +37,8 @@ class FormMain {
   // The separator is the locale's, read once: nothing per keystroke.
   FormMain(FormMainView& view, Clipboard& clipboard, std::string_view decimal_separator);
 
-  // Once, after the widgets exist: shows the window on top and selects the
-  // radian row, whose option button the window starts with checked.
+  // Once, after the widgets exist: shows the window, centred, and selects
+  // the radian row, whose option button the window starts with checked.
   void Load();
   // An option button became the checked one: shows its unit's boxes, the
   // other units' labels, and recalculates from that unit's own boxes as
@@ -93,15 +93,15 @@ class FormMain {
   void Recalculate(Place place);
   PlaceSet ShowWrittenLabels();
   // Marks the box when its new text is read only in part.
-  void ShowPartlyRead(Place place, std::string_view text);
+  void MarkPartlyRead(Place place, std::string_view text);
   // Follows a place's Change: marks the labels shown that it left stale.
-  void ShowStaleLabels(Place place, bool held, PlaceSet written);
+  void MarkStaleLabels(Place place, bool held, PlaceSet written);
   // Stores the numbers of the degrees-minutes-seconds row's boxes, whose
   // texts changed together by a paste into one of them, and converts once.
   void RecalculateDmsRow(Place pasted_into);
   // A box is marked while its own number lies beyond the float range, or
   // while its row's last recalculation, from it, failed there.
-  void Mark(Place place, bool out_of_range);
+  void MarkOutOfRange(Place place, bool out_of_range);
   void OpenMenu(Unit unit, MenuOpening opening);
   void CopyValue(Unit unit);
 

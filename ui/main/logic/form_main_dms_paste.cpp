@@ -31,7 +31,7 @@ bool FormMain::TextPasted(Place place, std::string_view pasted) {
     if (state_.text(kDmsRow[i]) == parts[i]) continue;  // no edit to undo
     view_.ReplaceBoxText(kDmsRow[i], parts[i]);
     state_.set_text(kDmsRow[i], parts[i]);
-    ShowPartlyRead(kDmsRow[i], parts[i]);
+    MarkPartlyRead(kDmsRow[i], parts[i]);
   }
   RecalculateDmsRow(place);
   return true;
@@ -52,13 +52,13 @@ void FormMain::RecalculateDmsRow(Place pasted_into) {
   // A box is marked for its own number; a conversion that fails marks the
   // box pasted into, where the user is.
   for (std::size_t i = 0; i < kDmsRow.size(); ++i) {
-    Mark(kDmsRow[i], !held[i] || (!converted && kDmsRow[i] == pasted_into));
+    MarkOutOfRange(kDmsRow[i], !held[i] || (!converted && kDmsRow[i] == pasted_into));
   }
   // Every box of the row changed: the labels are as fresh as the last of
   // the three Changes would leave them.
   freshness_.Recalculated(kDmsRow[0], held[0], written);
   freshness_.Recalculated(kDmsRow[1], held[1], written);
-  ShowStaleLabels(kDmsRow[2], held[2], written);
+  MarkStaleLabels(kDmsRow[2], held[2], written);
 }
 
 }  // namespace zimrol
