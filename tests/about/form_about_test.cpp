@@ -98,7 +98,7 @@ class FormAboutTest : public QObject {
     bool inspected = false;
     QPointer<FormAbout> opened;
     QTimer::singleShot(0, this, [&] {
-      QMenu* menu = owner->popupMenu();
+      QMenu* menu = owner->popup_menu();
       QVERIFY(menu != nullptr);
       QTimer::singleShot(0, this, [&] {
         opened = OpenDialog();

@@ -209,7 +209,7 @@ class DmsPasteWindowTest : public QObject {
   // "Копировать" in the menu of the degrees-minutes-seconds label.
   QString CopyDegreesMinutesSeconds() {
     QTimer::singleShot(0, this, [this] {
-      QMenu* menu = window->popupMenu();
+      QMenu* menu = window->popup_menu();
       QVERIFY(menu != nullptr);
       menu->defaultAction()->trigger();
       menu->close();

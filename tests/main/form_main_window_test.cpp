@@ -228,7 +228,7 @@ class FormMainWindowTest : public QObject {
   void rightPressOpensTheCopyMenu() {
     QTest::keyClicks(window->box(Place::Radians), "1");
     QTimer::singleShot(0, this, [this] {
-      QMenu* menu = window->popupMenu();
+      QMenu* menu = window->popup_menu();
       QVERIFY(menu != nullptr);
       QCOMPARE(menu->defaultAction()->text(), QStringLiteral("Копировать"));
       QVERIFY(menu->defaultAction()->font().bold());
@@ -243,7 +243,7 @@ class FormMainWindowTest : public QObject {
 
   void leftPressOnALabelOpensNothing() {
     QTest::mousePress(window->label(Place::Grads), Qt::LeftButton);
-    QVERIFY(window->popupMenu() == nullptr);
+    QVERIFY(window->popup_menu() == nullptr);
     QCOMPARE(window->logic().menu_unit(), zimrol::Unit::Radian);
   }
 

@@ -108,12 +108,12 @@ void FormMainWindow::BuildControls() {
     box->setObjectName(Latin1(design.box_object_name));
     box->setGeometry(rect);
     box->setAccessibleName(name);
-    box->setKeyHandler([this, place](char32_t typed) { return logic_.KeyTyped(place, typed); });
+    box->SetKeyHandler([this, place](char32_t typed) { return logic_.KeyTyped(place, typed); });
     // Only the shown row's boxes: the others' conversions would be stale.
-    box->setDescriber([this, place] {
+    box->SetDescriber([this, place] {
       return UnitOf(place) == logic_.selected_unit() ? FromUtf8(logic_.Conversions()) : QString();
     });
-    box->setPasteHandler([this, place](const QString& text) { return logic_.TextPasted(place, text.toStdString()); });
+    box->SetPasteHandler([this, place](const QString& text) { return logic_.TextPasted(place, text.toStdString()); });
     connect(box, &QLineEdit::textChanged, this,
             [this, place](const QString& text) { logic_.TextEdited(place, text.toStdString()); });
     box->setVisible(place == Place::Radians);
@@ -321,7 +321,7 @@ void FormMainWindow::SetLabelVisible(Place place, bool visible) {
 }
 
 void FormMainWindow::ConversionsChanged() {
-  // The boxes describe themselves when asked (ValueBox::setDescriber); a
+  // The boxes describe themselves when asked (ValueBox::SetDescriber); a
   // screen reader that has asked is told to ask again.
   if (!QAccessible::isActive()) return;
   for (const Place place : kPlaces) {

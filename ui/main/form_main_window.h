@@ -51,7 +51,7 @@ class FormMainWindow : public QWidget, private FormMainView {
   ValueLabel* label(Place place) const { return labels_[IndexOf(place)]; }
   // The pop-up menu, made on its first opening. The window icon likewise
   // comes after the first frame.
-  QMenu* popupMenu() const { return menu_; }
+  QMenu* popup_menu() const { return menu_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -36,9 +36,9 @@ class ValueBox : public QLineEdit {
   using Describer = std::function<QString()>;
 
   explicit ValueBox(QWidget* parent);
-  void setKeyHandler(KeyHandler handler) { key_handler_ = std::move(handler); }
-  void setDescriber(Describer describer) { describer_ = std::move(describer); }
-  QString description() const {
+  void SetKeyHandler(KeyHandler handler) { key_handler_ = std::move(handler); }
+  void SetDescriber(Describer describer) { describer_ = std::move(describer); }
+  QString Description() const {
     described_ = true;
     return describer_ ? describer_() : accessibleDescription();
   }
@@ -51,7 +51,7 @@ class ValueBox : public QLineEdit {
   void SetPartlyReadMark(bool marked);
   bool partly_read_mark() const { return partly_read_mark_; }
 
-  void setPasteHandler(PasteHandler handler) { paste_handler_ = std::move(handler); }
+  void SetPasteHandler(PasteHandler handler) { paste_handler_ = std::move(handler); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
