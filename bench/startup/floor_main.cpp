@@ -14,7 +14,6 @@
 // connection, since none of them changes a pixel of the first frame.
 
 #include <QApplication>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +27,7 @@
 #include "platform/utf8.h"
 #include "ui/design.h"
 #include "ui/main/main_layout.h"
+#include "ui/main/value_label.h"
 
 namespace layout = zimrol::main_layout;
 
@@ -60,10 +60,7 @@ int main(int argc, char* argv[]) {
 
     auto* label = new QLabel(texts[i], &window);
     label->setGeometry(place);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setLineWidth(1);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setIndent(2);
+    zimrol::ValueLabel::SetLook(*label);
     label->setVisible(i != 0);
   }
 

@@ -124,10 +124,6 @@ void FormMainWindow::BuildControls() {
     label->setGeometry(rect);
     // A label of a fixed size asks its parent for no new layout at every text.
     label->setFixedSize(rect.size());
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setLineWidth(1);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setIndent(2);
     label->installEventFilter(this);
     label->setVisible(place != Place::Radians);
     labels_[IndexOf(place)] = label;
