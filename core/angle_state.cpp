@@ -57,7 +57,12 @@ Recalc AngleState::Change(Place place) {
   return ConvertFrom(UnitOf(place));
 }
 
-bool AngleState::StoreNumber(Place place) { return Store(FieldOf(place), ReadNumber(text(place))); }
+bool AngleState::StoreNumber(Place place) {
+  const std::optional<float> single = ReadSingle(text(place));
+  if (!single) return false;
+  FieldOf(place) = *single;
+  return true;
+}
 
 Recalc AngleState::ConvertFrom(Unit unit) {
   switch (unit) {

@@ -159,8 +159,6 @@ constexpr std::array<std::array<bool, kPlaceCount>, kUnitCount> kRowBoxes = {{
     {false, false, false, true, false, false},
 }};
 
-bool Holds(std::string_view text) { return ToSingle(ReadNumber(text)).has_value(); }
-
 // The copy of a unit, as a comma locale gives it.
 std::string Copied(const FormMain& form, Unit unit) {
   return CommaToDot(CopyValueText(form.state().angle(), unit, ","));
@@ -195,14 +193,14 @@ void CheckMarks(const FuzzView& view, const FormMain& form) {
   // The row converts now if a recalculation of its first holdable box does.
   std::optional<bool> row_fails;
   for (const Place place : kPlaces) {
-    if (UnitOf(place) != unit || !Holds(view.texts[IndexOf(place)])) continue;
+    if (UnitOf(place) != unit || !ReadSingle(view.texts[IndexOf(place)]).has_value()) continue;
     AngleState trial = form.state();
     row_fails = trial.Change(place) == Recalc::Overflow;
     break;
   }
   for (const Place place : kPlaces) {
     if (UnitOf(place) != unit) continue;
-    const bool holds = Holds(view.texts[IndexOf(place)]);
+    const bool holds = ReadSingle(view.texts[IndexOf(place)]).has_value();
     const bool marked = view.marked[IndexOf(place)];
     Check(form.out_of_range(place) == marked, "the logic's mark differs from the box's");
     if (!holds) Check(marked, "a box whose number cannot be held is not marked");
@@ -246,7 +244,7 @@ void CheckStale(const FuzzView& view, const FormMain& form) {
   bool any_marked = false;
   for (const Place place : kPlaces) {
     if (UnitOf(place) != unit) continue;
-    all_held = all_held && Holds(view.texts[IndexOf(place)]);
+    all_held = all_held && ReadSingle(view.texts[IndexOf(place)]).has_value();
     any_marked = any_marked || view.marked[IndexOf(place)];
     trial.set_text(place, view.texts[IndexOf(place)]);
   }

@@ -115,7 +115,7 @@ void FormMain::Recalculate(Place place) {
   if (state_.Change(place) == Recalc::Overflow) {
     const PlaceSet written = ShowWrittenLabels();
     MarkOutOfRange(place, true);
-    MarkStaleLabels(place, ToSingle(ReadNumber(state_.text(place))).has_value(), written);
+    MarkStaleLabels(place, ReadSingle(state_.text(place)).has_value(), written);
     return;
   }
   const PlaceSet written = ShowWrittenLabels();
@@ -125,7 +125,7 @@ void FormMain::Recalculate(Place place) {
   MarkOutOfRange(place, false);
   for (const Place box : kPlaces) {
     if (box != place && UnitOf(box) == UnitOf(place) && out_of_range(box)) {
-      MarkOutOfRange(box, !ToSingle(ReadNumber(state_.text(box))));
+      MarkOutOfRange(box, !ReadSingle(state_.text(box)));
     }
   }
   MarkStaleLabels(place, true, written);
