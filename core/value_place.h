@@ -8,6 +8,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "core/unit.h"
 
@@ -54,5 +55,49 @@ constexpr Unit UnitOf(Place place) {
   }
   return Unit::Grad;
 }
+
+// The degrees-minutes-seconds row, left to right.
+inline constexpr std::array<Place, 3> kDegMinSecPlaces = {Place::WholeDegrees, Place::Minutes, Place::Seconds};
+
+// The places of a unit's row, left to right: the unit's own place, and for
+// degrees-minutes-seconds the minutes and seconds after it. The unit's
+// selection shows their boxes, and the labels of every other place.
+constexpr std::span<const Place> PlacesOf(Unit unit) {
+  if (unit == Unit::DegMinSec) return kDegMinSecPlaces;
+  return {&kPlaces[IndexOf(PlaceOf(unit))], 1};
+}
+
+namespace row_detail {
+
+constexpr unsigned long long MaskOf(Unit unit) {
+  unsigned long long mask = 0;
+  for (const Place place : PlacesOf(unit)) mask |= 1ULL << IndexOf(place);
+  return mask;
+}
+
+// Worked out once: the stale labels are told from them at every keystroke.
+inline constexpr std::array<unsigned long long, kUnitCount> kMasks = {
+    MaskOf(Unit::Radian), MaskOf(Unit::Degree), MaskOf(Unit::DegMinSec), MaskOf(Unit::Grad)};
+
+// Each place stands once in the row of its unit, and the row begins with
+// the unit's own place.
+constexpr bool RowsAgreeWithUnitOf() {
+  std::size_t places = 0;
+  for (const Unit unit : kUnits) {
+    if (PlacesOf(unit).front() != PlaceOf(unit)) return false;
+    places += PlacesOf(unit).size();
+    for (const Place place : kPlaces) {
+      const bool in_row = ((kMasks[IndexOf(unit)] >> IndexOf(place)) & 1U) != 0;
+      if (in_row != (UnitOf(place) == unit)) return false;
+    }
+  }
+  return places == kPlaces.size();
+}
+static_assert(RowsAgreeWithUnitOf());
+
+}  // namespace row_detail
+
+// The places of a unit's row, as a set.
+constexpr PlaceSet RowOf(Unit unit) { return PlaceSet(row_detail::kMasks[IndexOf(unit)]); }
 
 }  // namespace zimrol

@@ -151,14 +151,6 @@ class FuzzClipboard final : public Clipboard {
   std::string text;
 };
 
-// The boxes of a unit's row, as the unit selection shows them.
-constexpr std::array<std::array<bool, kPlaceCount>, kUnitCount> kRowBoxes = {{
-    {true, false, false, false, false, false},
-    {false, true, false, false, false, false},
-    {false, false, true, false, true, true},
-    {false, false, false, true, false, false},
-}};
-
 // The copy of a unit, as a comma locale gives it.
 std::string Copied(const FormMain& form, Unit unit) {
   return CommaToDot(CopyValueText(form.state().angle(), unit, ","));
@@ -192,14 +184,13 @@ void CheckMarks(const FuzzView& view, const FormMain& form) {
   const Unit unit = form.selected_unit();
   // The row converts now if a recalculation of its first holdable box does.
   std::optional<bool> row_fails;
-  for (const Place place : kPlaces) {
-    if (UnitOf(place) != unit || !ReadSingle(view.texts[IndexOf(place)]).has_value()) continue;
+  for (const Place place : PlacesOf(unit)) {
+    if (!ReadSingle(view.texts[IndexOf(place)]).has_value()) continue;
     AngleState trial = form.state();
     row_fails = trial.Change(place) == Recalc::Overflow;
     break;
   }
-  for (const Place place : kPlaces) {
-    if (UnitOf(place) != unit) continue;
+  for (const Place place : PlacesOf(unit)) {
     const bool holds = ReadSingle(view.texts[IndexOf(place)]).has_value();
     const bool marked = view.marked[IndexOf(place)];
     Check(form.out_of_range(place) == marked, "the logic's mark differs from the box's");
@@ -242,25 +233,18 @@ void CheckStale(const FuzzView& view, const FormMain& form) {
   AngleState trial(",");
   bool all_held = true;
   bool any_marked = false;
-  for (const Place place : kPlaces) {
-    if (UnitOf(place) != unit) continue;
+  for (const Place place : PlacesOf(unit)) {
     all_held = all_held && ReadSingle(view.texts[IndexOf(place)]).has_value();
     any_marked = any_marked || view.marked[IndexOf(place)];
     trial.set_text(place, view.texts[IndexOf(place)]);
   }
   // The row's boxes in the order the unit selection reads them; the last
   // recalculation reads them all.
-  const std::array<Place, 3> order = {Place::WholeDegrees, Place::Minutes, Place::Seconds};
-  PlaceSet written;
-  if (unit == Unit::DegMinSec) {
-    for (const Place place : order) {
-      written = trial.TakeWrittenLabels();
-      (void)trial.Change(place);
-    }
-  } else {
-    (void)trial.Change(PlaceOf(unit));
+  for (const Place place : PlacesOf(unit)) {
+    (void)trial.TakeWrittenLabels();
+    (void)trial.Change(place);
   }
-  written = trial.TakeWrittenLabels();
+  const PlaceSet written = trial.TakeWrittenLabels();
   for (const Place place : kPlaces) {
     const bool shown = UnitOf(place) != unit;
     const bool stale = view.stale[IndexOf(place)];
@@ -284,7 +268,7 @@ void CheckInvariants(const FuzzView& view, const FormMain& form) {
   Check(view.checked == unit, "another option button is checked than the unit selected");
   for (const Place place : kPlaces) {
     const std::size_t i = IndexOf(place);
-    Check(view.box_visible[i] == kRowBoxes[static_cast<std::size_t>(unit)][i], "box visibility");
+    Check(view.box_visible[i] == RowOf(unit).test(i), "box visibility");
     Check(view.label_visible[i] == !view.box_visible[i], "label visibility");
     Check(view.labels[i] == state.label(place), "a label differs from what was rendered for it");
     Check(state.text(place) == view.texts[i], "the logic reads another text than the box holds");

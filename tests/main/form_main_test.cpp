@@ -16,22 +16,16 @@ namespace {
 using testing::FakeUser;
 using testing::FakeView;
 
-constexpr std::array<bool, kPlaceCount> kBoxesOf[kUnitCount] = {
-    {true, false, false, false, false, false},
-    {false, true, false, false, false, false},
-    {false, false, true, false, true, true},
-    {false, false, false, true, false, false},
-};
-
 class FormMainTest : public ::testing::Test {
  protected:
-  // The labels are exactly the complement of the boxes.
+  // The boxes of the unit's row are shown, the labels exactly over the
+  // other boxes.
   void ExpectUnitShown(Unit unit) {
     SCOPED_TRACE(::testing::Message() << "unit " << IndexOf(unit));
     EXPECT_EQ(form.selected_unit(), unit);
     for (std::size_t i = 0; i < kPlaceCount; ++i) {
-      EXPECT_EQ(view.box_visible[i], kBoxesOf[IndexOf(unit)][i]) << "box " << i;
-      EXPECT_EQ(view.label_visible[i], !kBoxesOf[IndexOf(unit)][i]) << "label " << i;
+      EXPECT_EQ(view.box_visible[i], RowOf(unit).test(i)) << "box " << i;
+      EXPECT_EQ(view.label_visible[i], !RowOf(unit).test(i)) << "label " << i;
     }
     EXPECT_EQ(view.focus, PlaceOf(unit));
   }

@@ -28,27 +28,18 @@ void FormMain::Load() {
 void FormMain::SelectUnit(Unit unit) {
   selected_unit_ = unit;
   view_.CheckOption(unit);
-  for (const Unit i : kUnits) {
-    const Place place = PlaceOf(i);
-    if (i == unit) {
-      Recalculate(place);
-      if (i == Unit::DegMinSec) {
-        Recalculate(Place::Minutes);
-        Recalculate(Place::Seconds);
-      }
-      view_.SetLabelVisible(place, false);
-      view_.SetBoxVisible(place, true);
-      view_.FocusBox(place);
-    } else {
-      view_.SetLabelVisible(place, true);
-      view_.SetBoxVisible(place, false);
+  // Place by place, the minutes and seconds last: the unit's boxes are read
+  // when its own place comes, and its box has the focus before the boxes
+  // after it are hidden.
+  const PlaceSet row = RowOf(unit);
+  for (const Place place : kPlaces) {
+    const bool typed_in = row.test(IndexOf(place));
+    if (place == PlaceOf(unit)) {
+      for (const Place box : PlacesOf(unit)) Recalculate(box);
     }
-  }
-  // The minutes and seconds follow the whole degrees of their row.
-  const bool dms = unit == Unit::DegMinSec;
-  for (const Place place : {Place::Minutes, Place::Seconds}) {
-    view_.SetBoxVisible(place, dms);
-    view_.SetLabelVisible(place, !dms);
+    view_.SetLabelVisible(place, !typed_in);
+    view_.SetBoxVisible(place, typed_in);
+    if (place == PlaceOf(unit)) view_.FocusBox(place);
   }
   // A recalculation that overflowed left alone the labels after the
   // failure, the label of the unit left among them: every label shown now
@@ -123,10 +114,8 @@ void FormMain::Recalculate(Place place) {
   // own number, which the row's conversion then did not read. An unmarked
   // box's number is held: its own Change would have marked it.
   MarkOutOfRange(place, false);
-  for (const Place box : kPlaces) {
-    if (box != place && UnitOf(box) == UnitOf(place) && out_of_range(box)) {
-      MarkOutOfRange(box, !ReadSingle(state_.text(box)));
-    }
+  for (const Place box : PlacesOf(UnitOf(place))) {
+    if (box != place && out_of_range(box)) MarkOutOfRange(box, !ReadSingle(state_.text(box)));
   }
   MarkStaleLabels(place, true, written);
 }

@@ -28,7 +28,4 @@ class LabelFreshness {
   PlaceSet fresh_;   // labels written from the current texts of their row
 };
 
-// The places of a unit's row.
-PlaceSet RowOf(Unit unit);
-
 }  // namespace zimrol
