@@ -87,7 +87,7 @@ Recalc AngleState::ConvertFromRadians() {
 Recalc AngleState::ConvertFromDegrees() {
   Angle& a = angle_;
   if (!Store(a.radians, RadiansFromDegrees(a.degrees))) return Recalc::Overflow;
-  Show(Place::Radians, a.radians, kRadiansPattern);
+  ShowRadians(Unit::Degree);
   ShowDegMinSec();
   if (!Store(a.grads, GradsFromDegrees(a.degrees))) return Recalc::Overflow;
   Show(Place::Grads, a.grads, kGradsPattern);
@@ -104,7 +104,7 @@ Recalc AngleState::ConvertFromDms() {
   if (!Store(a.degrees, negative ? -magnitude : magnitude)) return Recalc::Overflow;
   Show(Place::Degrees, a.degrees, kDegreesPattern);
   if (!Store(a.radians, RadiansFromDegrees(a.degrees))) return Recalc::Overflow;
-  Show(Place::Radians, a.radians, kBareRadiansPattern);
+  ShowRadians(Unit::DegMinSec);
   if (!Store(a.grads, GradsFromDegrees(a.degrees))) return Recalc::Overflow;
   Show(Place::Grads, a.grads, kGradsPattern);
   return Recalc::Done;
@@ -115,16 +115,14 @@ Recalc AngleState::ConvertFromGrads() {
   if (!Store(a.degrees, DegreesFromGrads(a.grads))) return Recalc::Overflow;
   Show(Place::Degrees, a.degrees, kDegreesPattern);
   if (!Store(a.radians, RadiansFromDegrees(a.degrees))) return Recalc::Overflow;
-  Show(Place::Radians, a.radians, kRadiansPattern);
+  ShowRadians(Unit::Grad);
   ShowDegMinSec();
   return Recalc::Done;
 }
 
 void AngleState::ShowStoredValues(Unit input_unit) {
   const Angle& a = angle_;
-  if (input_unit != Unit::Radian) {
-    Show(Place::Radians, a.radians, input_unit == Unit::DegMinSec ? kBareRadiansPattern : kRadiansPattern);
-  }
+  if (input_unit != Unit::Radian) ShowRadians(input_unit);
   if (input_unit != Unit::Degree) Show(Place::Degrees, a.degrees, kDegreesPattern);
   // The row of a unit that is not typed into holds the breakdown of the
   // degrees, also when the parts were typed before.
@@ -142,6 +140,11 @@ void AngleState::Show(Place place, float value, const NumberPattern& pattern) {
     rendered = {bits, &pattern};
   }
   written_.set(IndexOf(place));
+}
+
+void AngleState::ShowRadians(Unit input_unit) {
+  // Beside a degrees-minutes-seconds entry the radians take no unit word.
+  Show(Place::Radians, angle_.radians, input_unit == Unit::DegMinSec ? kBareRadiansPattern : kRadiansPattern);
 }
 
 void AngleState::ShowDegMinSec() {

@@ -80,6 +80,8 @@ class AngleState {
   // Writes a label; its text is rendered again only when the value or the
   // pattern differs from what it shows, and into the storage it has.
   void Show(Place place, float value, const NumberPattern& pattern);
+  // Writes the radians' label, as it is shown while input_unit is typed.
+  void ShowRadians(Unit input_unit);
   // Splits the stored degrees into whole degrees, minutes and seconds, into
   // the dms fields, and writes the labels of the degrees-minutes-seconds row.
   void ShowDegMinSec();
