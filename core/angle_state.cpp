@@ -148,12 +148,11 @@ void AngleState::ShowRadians(Unit input_unit) {
 }
 
 void AngleState::ShowDegMinSec() {
-  const float degrees = angle_.degrees;
-  angle_.dms = SplitDegMinSec(degrees);
-  // Whole-number patterns: the decimal separator never shows.
-  Show(Place::WholeDegrees, std::fabs(angle_.dms[0]), DmsDegreesPattern(degrees));
-  Show(Place::Minutes, std::fabs(angle_.dms[1]), kDmsMinutesPattern);
-  Show(Place::Seconds, std::fabs(angle_.dms[2]), kDmsSecondsPattern);
+  angle_.dms = SplitDegMinSec(angle_.degrees);
+  const std::array<DmsPartLabel, 3> labels = DmsPartLabels(angle_.degrees, angle_.dms);
+  Show(Place::WholeDegrees, labels[0].magnitude, *labels[0].pattern);
+  Show(Place::Minutes, labels[1].magnitude, *labels[1].pattern);
+  Show(Place::Seconds, labels[2].magnitude, *labels[2].pattern);
 }
 
 }  // namespace zimrol

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "core/number_pattern.h"
+#include "core/number_patterns.h"
 
 namespace zimrol {
 
@@ -31,9 +33,20 @@ DmsBreakdown DegMinSecBreakdown(float degrees);
 // texts itself.
 std::array<float, 3> SplitDegMinSec(float degrees);
 
-// The pattern of the whole degrees' label: "-0°" for a negative angle, so
-// that one between -1° and 0° shows its sign; the minutes and seconds show
-// their magnitudes under kDmsMinutesPattern and kDmsSecondsPattern.
-const NumberPattern& DmsDegreesPattern(float degrees);
+// What a label of the degrees-minutes-seconds row shows: the magnitude of
+// its part under a whole-number pattern, where no decimal separator shows.
+struct DmsPartLabel {
+  float magnitude;
+  const NumberPattern* pattern;
+};
+
+// The row's labels, whole degrees, minutes and seconds, for the parts of
+// the degrees: the whole degrees under "-0°" for a negative angle, so that
+// one between -1° and 0° shows its sign; the minutes and seconds show only
+// their magnitudes.
+inline std::array<DmsPartLabel, 3> DmsPartLabels(float degrees, const std::array<float, 3>& dms) {
+  const NumberPattern& whole = degrees < 0.0f ? kDmsNegativeDegreesPattern : kDmsDegreesPattern;
+  return {{{std::fabs(dms[0]), &whole}, {std::fabs(dms[1]), &kDmsMinutesPattern}, {std::fabs(dms[2]), &kDmsSecondsPattern}}};
+}
 
 }  // namespace zimrol
