@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
   // what is missing, in English like the rest of the terminal's output.
   if (const std::string reason = zimrol::NoDisplayReason(session, prefer_x11, zimrol::SocketDisplayProbe());
       !reason.empty()) {
-    std::fprintf(stderr, "Zimrol: no graphical display is available (%s)\n", reason.c_str());
+    std::fputs(zimrol::NoDisplayLine(reason).c_str(), stderr);
     return 1;
   }
 

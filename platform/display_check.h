@@ -28,6 +28,10 @@ struct DisplayProbe {
 // to start; their failures stay Qt's.
 std::string NoDisplayReason(const SessionEnvironment& environment, bool x11_chosen, const DisplayProbe& probe);
 
+// The line printed on the standard error before the program exits for want
+// of a display: "Zimrol: no graphical display is available (reason)".
+std::string NoDisplayLine(std::string_view reason);
+
 // Probes that connect to the X server and to the compositor's socket, and
 // hang up at once; a TCP display gets three seconds to answer.
 DisplayProbe SocketDisplayProbe();

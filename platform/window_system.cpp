@@ -22,9 +22,12 @@ SessionEnvironment CurrentSessionEnvironment() {
           Variable("XDG_RUNTIME_DIR")};
 }
 
+bool InWaylandSession(const SessionEnvironment& environment) {
+  return !environment.wayland_display.empty() || environment.session_type == "wayland";
+}
+
 bool PreferX11(const SessionEnvironment& environment) {
-  const bool wayland = !environment.wayland_display.empty() || environment.session_type == "wayland";
-  return environment.qt_platform.empty() && wayland && !environment.display.empty();
+  return environment.qt_platform.empty() && InWaylandSession(environment) && !environment.display.empty();
 }
 
 }  // namespace zimrol

@@ -19,6 +19,10 @@ struct SessionEnvironment {
 
 SessionEnvironment CurrentSessionEnvironment();
 
+// Whether a Wayland compositor is announced: WAYLAND_DISPLAY is set, or the
+// session says it is one. Qt then tries Wayland before X11.
+bool InWaylandSession(const SessionEnvironment& environment);
+
 // Wayland's core protocols have no way to keep a window above the others,
 // so in a Wayland session with XWayland at hand the program runs on X11,
 // unless the user chose a platform.
