@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
-  const zimrol::SessionEnvironment session = zimrol::CurrentSessionEnvironment();
+  const zimrol::SessionEnvironment session = zimrol::CurrentSessionEnvironment(argc, argv);
   const bool prefer_x11 = zimrol::PreferX11(session);
   // Qt would abort with a core dump and the advice to reinstall; this says
   // what is missing, in English like the rest of the terminal's output.
@@ -46,7 +46,9 @@ int main(int argc, char* argv[]) {
   }
 
   // Qt's own -platform option, not one of ours: X11 keeps the window on top
-  // where Wayland cannot. Qt keeps argc and argv for the application's life.
+  // where Wayland cannot. It is added only where the user chose no platform,
+  // so it never stands after one of theirs, which it would override. Qt
+  // keeps argc and argv for the application's life.
   std::vector<char*> arguments(argv, argv + argc);
   char platform_option[] = "-platform";
   char x11[] = "xcb";

@@ -22,7 +22,7 @@ struct DisplayProbe {
 
 // Why Qt could start no platform, in a few English words for the line the
 // program prints before it exits; empty when one of them can start. The
-// platforms are those Qt tries: QT_QPA_PLATFORM's list (the X11 platform
+// platforms are those Qt tries: the list the user chose (the X11 platform
 // alone where x11_chosen), or else Wayland in a Wayland session and X11.
 // Platforms other than X11 and Wayland (offscreen, minimal, ...) are taken
 // to start; their failures stay Qt's.
