@@ -29,7 +29,7 @@
 
 using zimrol::FormMainWindow;
 using zimrol::Place;
-using zimrol::testing::HasFocus;
+using zimrol::HasWindowFocus;
 
 namespace {
 
@@ -76,7 +76,7 @@ class DmsPasteWindowTest : public QObject {
     Enter(act, Place::WholeDegrees, copied);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(RowTexts(), (QStringList{"57", "17", "45"}));
-    QVERIFY(HasFocus(window->box(Place::WholeDegrees)));
+    QVERIFY(HasWindowFocus(window->box(Place::WholeDegrees)));
     QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("57.29583°"));
     const QStringList shown = Labels();
     TypeRow({"57", "17", "45"});

@@ -27,7 +27,7 @@
 
 using zimrol::FormMainWindow;
 using zimrol::Place;
-using zimrol::testing::HasFocus;
+using zimrol::HasWindowFocus;
 using zimrol::testing::Keys;
 
 namespace {
@@ -77,7 +77,7 @@ class FormMainWindowTest : public QObject {
   void startsInTheRadianBox() {
     QVERIFY(window->option(zimrol::Unit::Radian)->isChecked());
     QVERIFY(window->box(Place::Radians)->isVisible());
-    QVERIFY(HasFocus(window->box(Place::Radians)));
+    QVERIFY(HasWindowFocus(window->box(Place::Radians)));
     QVERIFY(!window->label(Place::Radians)->isVisible());
     QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("0.0°"));
   }
@@ -154,18 +154,18 @@ class FormMainWindowTest : public QObject {
       QVERIFY(!window->label(place)->isVisible());
     }
     QVERIFY(!window->box(Place::Radians)->isVisible());
-    QVERIFY(HasFocus(window->box(Place::WholeDegrees)));
+    QVERIFY(HasWindowFocus(window->box(Place::WholeDegrees)));
     QVERIFY(window->label(Place::Radians)->isVisible());
 
     // Tab runs from the degrees to the minutes to the seconds box.
     QTest::keyClick(window->box(Place::WholeDegrees), Qt::Key_Tab);
-    QVERIFY(HasFocus(window->box(Place::Minutes)));
+    QVERIFY(HasWindowFocus(window->box(Place::Minutes)));
     QTest::keyClick(window->box(Place::Minutes), Qt::Key_Tab);
-    QVERIFY(HasFocus(window->box(Place::Seconds)));
+    QVERIFY(HasWindowFocus(window->box(Place::Seconds)));
 
     QTest::keyClicks(window->box(Place::Seconds), "-");  // signs the degrees box
     QCOMPARE(window->box(Place::WholeDegrees)->text(), QStringLiteral("-"));
-    QVERIFY(HasFocus(window->box(Place::Seconds)));
+    QVERIFY(HasWindowFocus(window->box(Place::Seconds)));
   }
 
   void tabReachesOnlyTheSelectedOptionButton() {
@@ -182,12 +182,12 @@ class FormMainWindowTest : public QObject {
     QTest::keyClick(window->option(zimrol::Unit::Radian), Qt::Key_Down);
     QVERIFY(window->option(zimrol::Unit::Degree)->isChecked());
     QVERIFY(window->box(Place::Degrees)->isVisible());
-    QVERIFY(HasFocus(window->box(Place::Degrees)));
+    QVERIFY(HasWindowFocus(window->box(Place::Degrees)));
     window->option(zimrol::Unit::Degree)->setFocus();
     QTest::keyClick(window->option(zimrol::Unit::Degree), Qt::Key_Up);
     QTest::keyClick(window->option(zimrol::Unit::Radian), Qt::Key_Up);  // wraps round to the last
     QVERIFY(window->option(zimrol::Unit::Grad)->isChecked());
-    QVERIFY(HasFocus(window->box(Place::Grads)));
+    QVERIFY(HasWindowFocus(window->box(Place::Grads)));
   }
 
   void captionsFitTheirButtons() {

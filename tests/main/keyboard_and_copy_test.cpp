@@ -28,7 +28,7 @@
 using zimrol::FormMainWindow;
 using zimrol::Place;
 using zimrol::Unit;
-using zimrol::testing::HasFocus;
+using zimrol::HasWindowFocus;
 using zimrol::testing::Keys;
 
 namespace {
@@ -101,7 +101,7 @@ class KeyboardAndCopyTest : public QObject {
       QTest::keyClick(reached, static_cast<Qt::Key>(arrow));
       selected = unit;
       QVERIFY(window->option(selected)->isChecked());
-      QVERIFY(HasFocus(window->box(zimrol::PlaceOf(selected))));
+      QVERIFY(HasWindowFocus(window->box(zimrol::PlaceOf(selected))));
       backwards = !backwards;
     }
   }
@@ -125,7 +125,7 @@ class KeyboardAndCopyTest : public QObject {
     QTest::mousePress(pressed, Qt::RightButton);
     QTest::mouseRelease(pressed, Qt::RightButton);
     QCOMPARE(menus.opened, 1);
-    QVERIFY(HasFocus(box));
+    QVERIFY(HasWindowFocus(box));
     QTest::keyClicks(window->focusWidget(), "2");
     QCOMPARE(box->text(), QStringLiteral("12"));
     QCOMPARE(TabToAnOptionButton(false), window->option(zimrol::Unit::Radian));
@@ -231,7 +231,7 @@ class KeyboardAndCopyTest : public QObject {
         QCOMPARE(shortcut_copy, MenuCopy(copied));
         if (copied != selected) QCOMPARE(shortcut_copy, ShownCopy(copied));
       }
-      QVERIFY(HasFocus(focused));
+      QVERIFY(HasWindowFocus(focused));
       QCOMPARE(window->box(zimrol::PlaceOf(selected))->text(), text_before);
     }
   }
@@ -331,7 +331,7 @@ class KeyboardAndCopyTest : public QObject {
     if (tab_in) {
       QCOMPARE(TabToAnOptionButton(false), window->option(zimrol::Unit::Radian));
       QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-      QVERIFY(HasFocus(box));
+      QVERIFY(HasWindowFocus(box));
     } else {
       QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     }

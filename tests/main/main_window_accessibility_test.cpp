@@ -128,7 +128,7 @@ class MainWindowAccessibilityTest : public QObject {
     QCOMPARE(notice->role(), QAccessible::Notification);
     QCOMPARE(notice->text(QAccessible::Name), said);
     QVERIFY(shown.front()->geometry().isEmpty());
-    QVERIFY(zimrol::testing::HasFocus(box));
+    QVERIFY(zimrol::HasWindowFocus(box));
     QCOMPARE(box->text(), QStringLiteral("1"));
   }
 

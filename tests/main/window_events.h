@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "ui/window_focus.h"
+
 namespace zimrol::testing {
 
 // Waits until a shown window is exposed and active. Without a window
@@ -21,10 +23,6 @@ namespace zimrol::testing {
   window.activateWindow();
   return QTest::qWaitForWindowActive(&window);
 }
-
-// Whether a widget has its window's focus, active window or not: without a
-// window manager the window need not become active.
-inline bool HasFocus(const QWidget* widget) { return widget->window()->focusWidget() == widget; }
 
 // Typed characters beyond Latin-1 too, which QTest's own key events refuse,
 // with the modifiers held while they are typed: a key each, or all of them

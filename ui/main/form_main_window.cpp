@@ -39,6 +39,7 @@
 #include "ui/main/stale_label.h"
 #include "ui/main/value_box.h"
 #include "ui/main/value_label.h"
+#include "ui/window_focus.h"
 
 namespace zimrol {
 
@@ -62,9 +63,6 @@ MouseButton ButtonOf(Qt::MouseButton button) {
 }
 
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-
-// Whether a widget has its window's focus, active window or not.
-bool HasFocus(const QWidget* widget) { return widget->window()->focusWidget() == widget; }
 
 }  // namespace
 
@@ -276,7 +274,7 @@ void FormMainWindow::MarkOutOfRange(Place place, bool marked) {
   QAccessibleEvent renamed(edit, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&renamed);
   if (notice_ == nullptr) notice_ = new OutOfRangeNotice(this);
-  if (marked && HasFocus(edit)) notice_->Announce(tip);
+  if (marked && HasWindowFocus(edit)) notice_->Announce(tip);
   if (!marked) notice_->Withdraw();
 }
 
@@ -287,7 +285,7 @@ void FormMainWindow::MarkPartlyRead(Place place, bool marked, std::string_view r
   // Carried by the box's name, as the out-of-range mark is.
   QAccessibleEvent renamed(edit, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&renamed);
-  if (!marked || !HasFocus(edit) || !QAccessible::isActive()) return;
+  if (!marked || !HasWindowFocus(edit) || !QAccessible::isActive()) return;
   if (notice_ == nullptr) notice_ = new OutOfRangeNotice(this);
   notice_->Announce(BoxMarksTip(false, read));
 }
