@@ -62,8 +62,6 @@ MouseButton ButtonOf(Qt::MouseButton button) {
   }
 }
 
-QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-
 }  // namespace
 
 FormMainWindow::FormMainWindow(Clipboard& clipboard, std::string_view decimal_separator, AboutOpener open_about)
@@ -85,7 +83,7 @@ void FormMainWindow::BuildControls() {
     const main_layout::OptionDesign& design = main_layout::DesignOf(unit);
     auto* option = new QRadioButton(FromUtf8(design.caption), this);
     option->setStyle(ring_style);
-    option->setObjectName(Latin1(design.object_name));
+    option->setObjectName(FromUtf8(design.object_name));
     option->setGeometry(PixelRect(design.rect));
     // No press gives an option button the focus: a left click selects its
     // unit, which focuses the unit's box, and a right press only opens the
@@ -103,7 +101,7 @@ void FormMainWindow::BuildControls() {
     const QString name = FromUtf8(design.name);
 
     auto* box = new ValueBox(this);
-    box->setObjectName(Latin1(design.box_object_name));
+    box->setObjectName(FromUtf8(design.box_object_name));
     box->setGeometry(rect);
     box->setAccessibleName(name);
     box->SetKeyHandler([this, place](char32_t typed) { return logic_.KeyTyped(place, typed); });
@@ -118,7 +116,7 @@ void FormMainWindow::BuildControls() {
     boxes_[IndexOf(place)] = box;
 
     auto* label = new ValueLabel(name, this);
-    label->setObjectName(Latin1(design.label_object_name));
+    label->setObjectName(FromUtf8(design.label_object_name));
     label->setGeometry(rect);
     // A label of a fixed size asks its parent for no new layout at every text.
     label->setFixedSize(rect.size());
