@@ -116,6 +116,37 @@ TEST_F(FormMainTest, LeavingDegMinSecShowsTheBreakdownAgain) {
   EXPECT_EQ(view.label(Place::Seconds), "0''");
 }
 
+// From each unit an arrow goes to the next or the previous one, round the
+// four, and selects it as a click does: its boxes are read and focused.
+TEST_F(FormMainTest, ArrowKeysSelectTheNeighbouringUnitRoundTheFour) {
+  const struct {
+    Unit from;
+    ArrowKey key;
+    Unit to;
+  } cases[] = {
+      {Unit::Radian, ArrowKey::Down, Unit::Degree},      {Unit::Radian, ArrowKey::Right, Unit::Degree},
+      {Unit::Degree, ArrowKey::Down, Unit::DegMinSec},   {Unit::DegMinSec, ArrowKey::Right, Unit::Grad},
+      {Unit::Grad, ArrowKey::Down, Unit::Radian},        {Unit::Grad, ArrowKey::Right, Unit::Radian},
+      {Unit::Radian, ArrowKey::Up, Unit::Grad},          {Unit::Radian, ArrowKey::Left, Unit::Grad},
+      {Unit::Grad, ArrowKey::Up, Unit::DegMinSec},       {Unit::DegMinSec, ArrowKey::Left, Unit::Degree},
+      {Unit::Degree, ArrowKey::Up, Unit::Radian},
+  };
+  form.Load();
+  user.Click(Unit::Grad);
+  user.Type(Place::Grads, "100");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "unit " << IndexOf(c.from) << ", arrow " << static_cast<int>(c.key));
+    user.Click(c.from);
+    form.ArrowKeyOnUnit(c.from, c.key);
+    ExpectUnitShown(c.to);
+    EXPECT_EQ(view.checked, c.to);
+  }
+  // Arrived at by an arrow, the grads box is read as a click reads it.
+  user.Click(Unit::Radian);
+  form.ArrowKeyOnUnit(Unit::Radian, ArrowKey::Up);
+  EXPECT_EQ(view.label(Place::Degrees), "90.0°");
+}
+
 TEST_F(FormMainTest, SelectingTheSelectedUnitAgainRereadsItsBox) {
   form.Load();
   user.Click(Unit::Grad);

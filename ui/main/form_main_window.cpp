@@ -62,6 +62,16 @@ MouseButton ButtonOf(Qt::MouseButton button) {
   }
 }
 
+std::optional<ArrowKey> ArrowOf(int key) {
+  switch (key) {
+    case Qt::Key_Up: return ArrowKey::Up;
+    case Qt::Key_Down: return ArrowKey::Down;
+    case Qt::Key_Left: return ArrowKey::Left;
+    case Qt::Key_Right: return ArrowKey::Right;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 FormMainWindow::FormMainWindow(Clipboard& clipboard, std::string_view decimal_separator, AboutOpener open_about)
@@ -199,14 +209,12 @@ bool FormMainWindow::OptionKeyPress(Unit unit, const QKeyEvent& event) {
     logic_.MenuKeyOnUnit(unit);
     return true;
   }
-  // An arrow key selects the neighbouring unit, round from the last to the
-  // first. Qt would give the focus to that option button after its Click;
-  // the unit selection gives it to the unit's box, and there it stays.
-  int step = 0;
-  if (key == Qt::Key_Down || key == Qt::Key_Right) step = 1;
-  if (key == Qt::Key_Up || key == Qt::Key_Left) step = kUnitCount - 1;
-  if (step == 0) return false;
-  logic_.SelectUnit(kUnits[(IndexOf(unit) + step) % kUnitCount]);
+  // Qt would move the check to the next option button and give it the
+  // focus; the unit selection gives the focus to the unit's box instead,
+  // and there it stays.
+  const std::optional<ArrowKey> arrow = ArrowOf(key);
+  if (!arrow) return false;
+  logic_.ArrowKeyOnUnit(unit, *arrow);
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "ui/main/logic/form_main.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -152,6 +153,17 @@ void FormMain::PressOnUnit(Unit unit, MouseButton button) {
 }
 
 void FormMain::MenuKeyOnUnit(Unit unit) { OpenMenu(unit, MenuOpening::AtOptionButton); }
+
+void FormMain::ArrowKeyOnUnit(Unit unit, ArrowKey key) {
+  std::size_t step = 1;
+  switch (key) {
+    case ArrowKey::Down:
+    case ArrowKey::Right: step = 1; break;
+    case ArrowKey::Up:
+    case ArrowKey::Left: step = kUnitCount - 1; break;
+  }
+  SelectUnit(kUnits[(IndexOf(unit) + step) % kUnitCount]);
+}
 
 void FormMain::OpenMenu(Unit unit, MenuOpening opening) {
   menu_unit_ = unit;

@@ -32,6 +32,9 @@ class Clipboard;
 // The mouse button whose press is reported; Other for any but these three.
 enum class MouseButton : std::uint8_t { Other, Left, Right, Middle };
 
+// An arrow key pressed on an option button.
+enum class ArrowKey : std::uint8_t { Up, Down, Left, Right };
+
 class FormMain {
  public:
   // The separator is the locale's, read once: nothing per keystroke.
@@ -63,6 +66,10 @@ class FormMain {
   void PressOnUnit(Unit unit, MouseButton button);
   // The context-menu key (Menu, Shift+F10) on a unit's option button.
   void MenuKeyOnUnit(Unit unit);
+  // An arrow key on a unit's option button selects the unit after it (Down,
+  // Right) or before it (Up, Left), round from the last to the first, as a
+  // click on that unit's button does.
+  void ArrowKeyOnUnit(Unit unit, ArrowKey key);
   // The menu's two items: copy the unit it was opened on, open About
   // (unless it is open already).
   void CopyMenuValue();
