@@ -35,18 +35,20 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
-  const zimrol::SessionEnvironment session = zimrol::CurrentSessionEnvironment();
+  const zimrol::SessionEnvironment session = zimrol::CurrentSessionEnvironment(argc, argv);
   const bool prefer_x11 = zimrol::PreferX11(session);
   // Qt would abort with a core dump and the advice to reinstall; this says
   // what is missing, in English like the rest of the terminal's output.
   if (const std::string reason = zimrol::NoDisplayReason(session, prefer_x11, zimrol::SocketDisplayProbe());
       !reason.empty()) {
-    std::fprintf(stderr, "Zimrol: no graphical display is available (%s)\n", reason.c_str());
+    std::fputs(zimrol::NoDisplayLine(reason).c_str(), stderr);
     return 1;
   }
 
   // Qt's own -platform option, not one of ours: X11 keeps the window on top
-  // where Wayland cannot. Qt keeps argc and argv for the application's life.
+  // where Wayland cannot. It is added only where the user chose no platform,
+  // so it never stands after one of theirs, which it would override. Qt
+  // keeps argc and argv for the application's life.
   std::vector<char*> arguments(argv, argv + argc);
   char platform_option[] = "-platform";
   char x11[] = "xcb";

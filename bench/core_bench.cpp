@@ -31,7 +31,7 @@ void BM_FormatValue(benchmark::State& state) {
 BENCHMARK(BM_FormatValue);
 
 void BM_Keystroke(benchmark::State& state) {
-  bench::Keystroke body(static_cast<UnitIndex>(state.range(0)));
+  bench::Keystroke body(kUnits[static_cast<std::size_t>(state.range(0))]);
   Loop(state, body);
 }
 BENCHMARK(BM_Keystroke)->DenseRange(0, 3);

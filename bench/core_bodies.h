@@ -18,7 +18,7 @@
 #include "core/angle_state.h"
 #include "core/format_value.h"
 #include "core/number_patterns.h"
-#include "core/unit_index.h"
+#include "core/unit.h"
 #include "core/value_place.h"
 
 namespace zimrol::bench {
@@ -58,7 +58,7 @@ class FormatValueRun {
 // recalculation writes. Two texts alternate so every run really recomputes.
 class Keystroke {
  public:
-  explicit Keystroke(UnitIndex unit) : place_(PlaceOf(unit)) {}
+  explicit Keystroke(Unit unit) : place_(PlaceOf(unit)) {}
 
   void Run() {
     angle_.set_text(place_, kTexts[i_++ & 1]);

@@ -23,8 +23,8 @@ namespace {
 // Widgets that do nothing.
 class NullView final : public FormMainView {
  public:
-  void ShowTopmost() override {}
-  void ShowSelectedUnit(UnitIndex) override {}
+  void ShowCentred() override {}
+  void CheckOption(Unit) override {}
   void PutSignInFront(Place) override {}
   void ReplaceBoxText(Place, std::string_view) override {}
   void SetBoxVisible(Place, bool) override {}
@@ -79,7 +79,7 @@ void PasteIntoDms(benchmark::State& state, const std::string& text) {
   NullClipboard clipboard;
   FormMain form(view, clipboard, ".");
   form.Load();
-  form.SelectUnit(DegMinSec);
+  form.SelectUnit(Unit::DegMinSec);
   for (auto _ : state) {
     if (!form.TextPasted(Place::WholeDegrees, text)) form.TextEdited(Place::WholeDegrees, text);
   }

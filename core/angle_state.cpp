@@ -36,7 +36,7 @@ bool Store(float& field, double value) {
 AngleState::AngleState(std::string_view decimal_separator)
     : decimal_separator_(CommaToDot(std::string(decimal_separator))) {}
 
-const std::string& AngleState::label(Place place) const { return labels_[Slot(place)]; }
+const std::string& AngleState::label(Place place) const { return labels_[IndexOf(place)]; }
 
 PlaceSet AngleState::TakeWrittenLabels() { return std::exchange(written_, PlaceSet{}); }
 
@@ -57,22 +57,28 @@ Recalc AngleState::Change(Place place) {
   return ConvertFrom(UnitOf(place));
 }
 
-bool AngleState::StoreNumber(Place place) { return Store(FieldOf(place), ReadNumber(text(place))); }
+bool AngleState::StoreNumber(Place place) {
+  const std::optional<float> single = ReadSingle(text(place));
+  if (!single) return false;
+  FieldOf(place) = *single;
+  return true;
+}
 
-Recalc AngleState::ConvertFrom(UnitIndex unit) {
+Recalc AngleState::ConvertFrom(Unit unit) {
   switch (unit) {
-    case Radian: return ConvertFromRadians();
-    case Degree: return ConvertFromDegrees();
-    case DegMinSec: return ConvertFromDms();
-    default: return ConvertFromGrads();
+    case Unit::Radian: return ConvertFromRadians();
+    case Unit::Degree: return ConvertFromDegrees();
+    case Unit::DegMinSec: return ConvertFromDms();
+    case Unit::Grad: break;
   }
+  return ConvertFromGrads();
 }
 
 Recalc AngleState::ConvertFromRadians() {
   Angle& a = angle_;
   if (!Store(a.degrees, DegreesFromRadians(a.radians))) return Recalc::Overflow;
   Show(Place::Degrees, a.degrees, kDegreesPattern);
-  ShowBreakdown();
+  ShowDegMinSec();
   if (!Store(a.grads, GradsFromDegrees(a.degrees))) return Recalc::Overflow;
   Show(Place::Grads, a.grads, kGradsPattern);
   return Recalc::Done;
@@ -81,8 +87,8 @@ Recalc AngleState::ConvertFromRadians() {
 Recalc AngleState::ConvertFromDegrees() {
   Angle& a = angle_;
   if (!Store(a.radians, RadiansFromDegrees(a.degrees))) return Recalc::Overflow;
-  Show(Place::Radians, a.radians, kRadiansPattern);
-  ShowBreakdown();
+  ShowRadians(Unit::Degree);
+  ShowDegMinSec();
   if (!Store(a.grads, GradsFromDegrees(a.degrees))) return Recalc::Overflow;
   Show(Place::Grads, a.grads, kGradsPattern);
   return Recalc::Done;
@@ -98,7 +104,7 @@ Recalc AngleState::ConvertFromDms() {
   if (!Store(a.degrees, negative ? -magnitude : magnitude)) return Recalc::Overflow;
   Show(Place::Degrees, a.degrees, kDegreesPattern);
   if (!Store(a.radians, RadiansFromDegrees(a.degrees))) return Recalc::Overflow;
-  Show(Place::Radians, a.radians, kBareRadiansPattern);
+  ShowRadians(Unit::DegMinSec);
   if (!Store(a.grads, GradsFromDegrees(a.degrees))) return Recalc::Overflow;
   Show(Place::Grads, a.grads, kGradsPattern);
   return Recalc::Done;
@@ -109,42 +115,44 @@ Recalc AngleState::ConvertFromGrads() {
   if (!Store(a.degrees, DegreesFromGrads(a.grads))) return Recalc::Overflow;
   Show(Place::Degrees, a.degrees, kDegreesPattern);
   if (!Store(a.radians, RadiansFromDegrees(a.degrees))) return Recalc::Overflow;
-  Show(Place::Radians, a.radians, kRadiansPattern);
-  ShowBreakdown();
+  ShowRadians(Unit::Grad);
+  ShowDegMinSec();
   return Recalc::Done;
 }
 
-void AngleState::ShowStoredValues(UnitIndex input_unit) {
+void AngleState::ShowStoredValues(Unit input_unit) {
   const Angle& a = angle_;
-  if (input_unit != Radian) {
-    Show(Place::Radians, a.radians, input_unit == DegMinSec ? kBareRadiansPattern : kRadiansPattern);
-  }
-  if (input_unit != Degree) Show(Place::Degrees, a.degrees, kDegreesPattern);
+  if (input_unit != Unit::Radian) ShowRadians(input_unit);
+  if (input_unit != Unit::Degree) Show(Place::Degrees, a.degrees, kDegreesPattern);
   // The row of a unit that is not typed into holds the breakdown of the
   // degrees, also when the parts were typed before.
-  if (input_unit != DegMinSec) ShowBreakdown();
-  if (input_unit != Grad) Show(Place::Grads, a.grads, kGradsPattern);
+  if (input_unit != Unit::DegMinSec) ShowDegMinSec();
+  if (input_unit != Unit::Grad) Show(Place::Grads, a.grads, kGradsPattern);
 }
 
 void AngleState::Show(Place place, float value, const NumberPattern& pattern) {
   // The same bits under the same pattern render the same text: a keystroke
   // that leaves a unit's value as it was costs that unit nothing.
-  Rendered& rendered = rendered_[Slot(place)];
+  Rendered& rendered = rendered_[IndexOf(place)];
   const auto bits = std::bit_cast<std::uint32_t>(value);
   if (rendered.pattern != &pattern || rendered.value_bits != bits) {
-    FormatValueInto(labels_[Slot(place)], value, pattern, decimal_separator_);
+    FormatValueInto(labels_[IndexOf(place)], value, pattern, decimal_separator_);
     rendered = {bits, &pattern};
   }
-  written_.set(Slot(place));
+  written_.set(IndexOf(place));
 }
 
-void AngleState::ShowBreakdown() {
-  const float degrees = angle_.degrees;
-  angle_.dms = SplitDegMinSec(degrees);
-  // Whole-number patterns: the decimal separator never shows.
-  Show(Place::WholeDegrees, std::fabs(angle_.dms[0]), DmsDegreesPattern(degrees));
-  Show(Place::Minutes, std::fabs(angle_.dms[1]), kDmsMinutesPattern);
-  Show(Place::Seconds, std::fabs(angle_.dms[2]), kDmsSecondsPattern);
+void AngleState::ShowRadians(Unit input_unit) {
+  // Beside a degrees-minutes-seconds entry the radians take no unit word.
+  Show(Place::Radians, angle_.radians, input_unit == Unit::DegMinSec ? kBareRadiansPattern : kRadiansPattern);
+}
+
+void AngleState::ShowDegMinSec() {
+  angle_.dms = SplitDegMinSec(angle_.degrees);
+  const std::array<DmsPartLabel, 3> labels = DmsPartLabels(angle_.degrees, angle_.dms);
+  Show(Place::WholeDegrees, labels[0].magnitude, *labels[0].pattern);
+  Show(Place::Minutes, labels[1].magnitude, *labels[1].pattern);
+  Show(Place::Seconds, labels[2].magnitude, *labels[2].pattern);
 }
 
 }  // namespace zimrol

@@ -44,11 +44,11 @@ class AngleState {
   const Angle& angle() const { return angle_; }
   // The separator as the labels show it: never a comma.
   const std::string& decimal_separator() const { return decimal_separator_; }
-  const std::string& text(Place place) const { return texts_[Slot(place)]; }
+  const std::string& text(Place place) const { return texts_[IndexOf(place)]; }
   const std::string& label(Place place) const;
 
   // Records a place's new text; runs nothing. Its Change follows.
-  void set_text(Place place, std::string_view text) { texts_[Slot(place)].assign(text); }
+  void set_text(Place place, std::string_view text) { texts_[IndexOf(place)].assign(text); }
 
   // The Change logic of a place: stores the number of its text in its
   // field (the whole degrees, minutes and seconds each in theirs), then
@@ -59,13 +59,13 @@ class AngleState {
   // kept, when it cannot be held), and recalculates every other unit from
   // a unit's fields as they are stored.
   [[nodiscard]] bool StoreNumber(Place place);
-  [[nodiscard]] Recalc ConvertFrom(UnitIndex unit);
+  [[nodiscard]] Recalc ConvertFrom(Unit unit);
 
   // Writes the labels of every unit but the input unit from the values
   // stored now, as a recalculation from the input unit writes them. After a
   // recalculation that stopped at an overflow, a label that the unit
   // selection shows again may still hold a text of older values.
-  void ShowStoredValues(UnitIndex input_unit);
+  void ShowStoredValues(Unit input_unit);
 
   // The labels written since the last call.
   PlaceSet TakeWrittenLabels();
@@ -80,7 +80,11 @@ class AngleState {
   // Writes a label; its text is rendered again only when the value or the
   // pattern differs from what it shows, and into the storage it has.
   void Show(Place place, float value, const NumberPattern& pattern);
-  void ShowBreakdown();
+  // Writes the radians' label, as it is shown while input_unit is typed.
+  void ShowRadians(Unit input_unit);
+  // Splits the stored degrees into whole degrees, minutes and seconds, into
+  // the dms fields, and writes the labels of the degrees-minutes-seconds row.
+  void ShowDegMinSec();
 
   // What a label's text was rendered from; no pattern before the first.
   struct Rendered {

@@ -41,17 +41,13 @@ std::array<float, 3> SplitDegMinSec(float degrees) {
   return dms;
 }
 
-const NumberPattern& DmsDegreesPattern(float degrees) {
-  return degrees < 0.0f ? kDmsNegativeDegreesPattern : kDmsDegreesPattern;
-}
-
-DmsBreakdown ShowDegMinSec(float degrees) {
+DmsBreakdown DegMinSecBreakdown(float degrees) {
   DmsBreakdown result;
   result.dms = SplitDegMinSec(degrees);
-  // Whole-number patterns: the decimal separator never shows.
-  result.degrees_text = FormatValue(std::fabs(result.dms[0]), DmsDegreesPattern(degrees));
-  result.minutes_text = FormatValue(std::fabs(result.dms[1]), kDmsMinutesPattern);
-  result.seconds_text = FormatValue(std::fabs(result.dms[2]), kDmsSecondsPattern);
+  const std::array<DmsPartLabel, 3> labels = DmsPartLabels(degrees, result.dms);
+  result.degrees_text = FormatValue(labels[0].magnitude, *labels[0].pattern);
+  result.minutes_text = FormatValue(labels[1].magnitude, *labels[1].pattern);
+  result.seconds_text = FormatValue(labels[2].magnitude, *labels[2].pattern);
   return result;
 }
 

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "core/number_pattern.h"
+#include "core/number_patterns.h"
 
 namespace zimrol {
 
@@ -25,15 +27,26 @@ struct DmsBreakdown {
 // and 60 minutes into the degrees, for negative angles as for positive ones.
 // The angle is not reduced modulo 360. Takes any finite float; -0.0 counts
 // as not negative.
-DmsBreakdown ShowDegMinSec(float degrees);
+DmsBreakdown DegMinSecBreakdown(float degrees);
 
-// The numbers of ShowDegMinSec alone, for a caller that renders the texts
-// itself.
+// The numbers of DegMinSecBreakdown alone, for a caller that renders the
+// texts itself.
 std::array<float, 3> SplitDegMinSec(float degrees);
 
-// The pattern of the whole degrees' label: "-0°" for a negative angle, so
-// that one between -1° and 0° shows its sign; the minutes and seconds show
-// their magnitudes under kDmsMinutesPattern and kDmsSecondsPattern.
-const NumberPattern& DmsDegreesPattern(float degrees);
+// What a label of the degrees-minutes-seconds row shows: the magnitude of
+// its part under a whole-number pattern, where no decimal separator shows.
+struct DmsPartLabel {
+  float magnitude;
+  const NumberPattern* pattern;
+};
+
+// The row's labels, whole degrees, minutes and seconds, for the parts of
+// the degrees: the whole degrees under "-0°" for a negative angle, so that
+// one between -1° and 0° shows its sign; the minutes and seconds show only
+// their magnitudes.
+inline std::array<DmsPartLabel, 3> DmsPartLabels(float degrees, const std::array<float, 3>& dms) {
+  const NumberPattern& whole = degrees < 0.0f ? kDmsNegativeDegreesPattern : kDmsDegreesPattern;
+  return {{{std::fabs(dms[0]), &whole}, {std::fabs(dms[1]), &kDmsMinutesPattern}, {std::fabs(dms[2]), &kDmsSecondsPattern}}};
+}
 
 }  // namespace zimrol

@@ -37,6 +37,11 @@ constexpr bool BeginsWithMinus(std::string_view text) { return !text.empty() && 
 // (an overflow, which callers report) or is not a number.
 std::optional<float> ToSingle(double value);
 
+// The number of a box's text as the float it is stored as: ToSingle of
+// ReadNumber. Nothing when the text holds a number that no float can, for
+// which the box is marked.
+inline std::optional<float> ReadSingle(std::string_view text) { return ToSingle(ReadNumber(text)); }
+
 // The text with every "," replaced by "."; every other byte is kept, so the
 // text stays valid UTF-8 and keeps its length.
 std::string CommaToDot(std::string text);

@@ -84,46 +84,46 @@ class FuzzView final : public FormMainView {
   std::array<bool, kPlaceCount> stale{};
   bool copied = false;
 
-  UnitIndex checked = Radian;
+  Unit checked = Unit::Radian;
 
-  void ShowTopmost() override {}
-  void ShowSelectedUnit(UnitIndex unit) override { checked = unit; }
+  void ShowCentred() override {}
+  void CheckOption(Unit unit) override { checked = unit; }
   void PutSignInFront(Place place) override {
-    texts[Slot(place)].insert(0, 1, '-');
-    ++carets[Slot(place)];
+    texts[IndexOf(place)].insert(0, 1, '-');
+    ++carets[IndexOf(place)];
   }
   void ReplaceBoxText(Place place, std::string_view text) override {
-    Check(box_visible[Slot(place)], "a hidden box's text was replaced");
-    texts[Slot(place)] = std::string(text);
-    carets[Slot(place)] = text.size();
+    Check(box_visible[IndexOf(place)], "a hidden box's text was replaced");
+    texts[IndexOf(place)] = std::string(text);
+    carets[IndexOf(place)] = text.size();
   }
-  void SetBoxVisible(Place place, bool visible) override { box_visible[Slot(place)] = visible; }
-  void FocusBox(Place place) override { Check(box_visible[Slot(place)], "the focus went to a hidden box"); }
-  void PutCaretAtEnd(Place place) override { carets[Slot(place)] = texts[Slot(place)].size(); }
+  void SetBoxVisible(Place place, bool visible) override { box_visible[IndexOf(place)] = visible; }
+  void FocusBox(Place place) override { Check(box_visible[IndexOf(place)], "the focus went to a hidden box"); }
+  void PutCaretAtEnd(Place place) override { carets[IndexOf(place)] = texts[IndexOf(place)].size(); }
   void MarkOutOfRange(Place place, bool on) override {
-    Check(marked[Slot(place)] != on, "a mark set twice");
-    marked[Slot(place)] = on;
+    Check(marked[IndexOf(place)] != on, "a mark set twice");
+    marked[IndexOf(place)] = on;
   }
   void MarkPartlyRead(Place place, bool on, std::string_view read) override {
-    std::string& shown = partly_read[Slot(place)];
+    std::string& shown = partly_read[IndexOf(place)];
     Check(on != read.empty(), "a partly-read mark without its text, or a text without the mark");
     Check(shown != read, "a partly-read mark set again unchanged");
     shown = std::string(read);
   }
   bool WholeTextSelected(Place place) const override {
-    return whole_selected[Slot(place)] && !texts[Slot(place)].empty();
+    return whole_selected[IndexOf(place)] && !texts[IndexOf(place)].empty();
   }
   void ReplaceWithSign(Place place) override {
     Check(WholeTextSelected(place), "a text replaced by the sign without being selected");
-    texts[Slot(place)] = "-";
-    carets[Slot(place)] = 1;
-    whole_selected[Slot(place)] = false;
+    texts[IndexOf(place)] = "-";
+    carets[IndexOf(place)] = 1;
+    whole_selected[IndexOf(place)] = false;
   }
-  void SetLabelText(Place place, std::string_view text) override { labels[Slot(place)] = std::string(text); }
-  void SetLabelVisible(Place place, bool visible) override { label_visible[Slot(place)] = visible; }
+  void SetLabelText(Place place, std::string_view text) override { labels[IndexOf(place)] = std::string(text); }
+  void SetLabelVisible(Place place, bool visible) override { label_visible[IndexOf(place)] = visible; }
   void MarkStale(Place place, bool on) override {
-    Check(stale[Slot(place)] != on, "a stale mark set twice");
-    stale[Slot(place)] = on;
+    Check(stale[IndexOf(place)] != on, "a stale mark set twice");
+    stale[IndexOf(place)] = on;
   }
   void ConversionsChanged() override {}
   void Announce(std::string_view) override {}
@@ -139,7 +139,7 @@ class FuzzView final : public FormMainView {
 
 // The user's edit of a box, as the widget reports it: only a real change.
 void Edit(FuzzView& view, FormMain& form, Place place, std::string text) {
-  std::string& shown = view.texts[Slot(place)];
+  std::string& shown = view.texts[IndexOf(place)];
   if (shown == text) return;
   shown = std::move(text);
   form.TextEdited(place, shown);
@@ -151,39 +151,29 @@ class FuzzClipboard final : public Clipboard {
   std::string text;
 };
 
-// The boxes of a unit's row, as the unit selection shows them.
-constexpr std::array<std::array<bool, kPlaceCount>, kUnitCount> kRowBoxes = {{
-    {true, false, false, false, false, false},
-    {false, true, false, false, false, false},
-    {false, false, true, false, true, true},
-    {false, false, false, true, false, false},
-}};
-
-bool Holds(std::string_view text) { return ToSingle(ReadNumber(text)).has_value(); }
-
 // The copy of a unit, as a comma locale gives it.
-std::string Copied(const FormMain& form, UnitIndex unit) {
+std::string Copied(const FormMain& form, Unit unit) {
   return CommaToDot(CopyValueText(form.state().angle(), unit, ","));
 }
 
 // What the user sees must match what a copy gives: each shown label, at
 // every moment, whatever overflowed before.
 void CheckLabelsCopyTheirValues(const FuzzView& view, const FormMain& form) {
-  const UnitIndex unit = form.selected_unit();
+  const Unit unit = form.selected_unit();
   const auto& labels = view.labels;
-  if (unit != Radian) {
+  if (unit != Unit::Radian) {
     // Beside degrees-minutes-seconds the radians show without their word.
-    const std::string shown = labels[Slot(Place::Radians)] + (unit == DegMinSec ? " рад" : "");
-    Check(shown == Copied(form, Radian), "the radians label differs from their copy");
+    const std::string shown = labels[IndexOf(Place::Radians)] + (unit == Unit::DegMinSec ? " рад" : "");
+    Check(shown == Copied(form, Unit::Radian), "the radians label differs from their copy");
   }
-  if (unit != Degree) Check(labels[Slot(Place::Degrees)] == Copied(form, Degree), "the degrees label differs from their copy");
-  if (unit != Grad) Check(labels[Slot(Place::Grads)] == Copied(form, Grad), "the grads label differs from their copy");
-  if (unit != DegMinSec) {
-    const std::string row = labels[Slot(Place::WholeDegrees)] + " " + labels[Slot(Place::Minutes)] + " " +
-                            labels[Slot(Place::Seconds)];
-    Check(row == Copied(form, DegMinSec), "the degrees-minutes-seconds labels differ from their copy");
+  if (unit != Unit::Degree) Check(labels[IndexOf(Place::Degrees)] == Copied(form, Unit::Degree), "the degrees label differs from their copy");
+  if (unit != Unit::Grad) Check(labels[IndexOf(Place::Grads)] == Copied(form, Unit::Grad), "the grads label differs from their copy");
+  if (unit != Unit::DegMinSec) {
+    const std::string row = labels[IndexOf(Place::WholeDegrees)] + " " + labels[IndexOf(Place::Minutes)] + " " +
+                            labels[IndexOf(Place::Seconds)];
+    Check(row == Copied(form, Unit::DegMinSec), "the degrees-minutes-seconds labels differ from their copy");
     const Angle& a = form.state().angle();
-    Check(ShowDegMinSec(a.degrees).dms == a.dms, "dms is not the breakdown of the degrees");
+    Check(DegMinSecBreakdown(a.degrees).dms == a.dms, "dms is not the breakdown of the degrees");
   }
 }
 
@@ -191,19 +181,18 @@ void CheckLabelsCopyTheirValues(const FuzzView& view, const FormMain& form) {
 // while its row's recalculation fails; once the row converts, only the
 // boxes whose own numbers cannot be held stay marked.
 void CheckMarks(const FuzzView& view, const FormMain& form) {
-  const UnitIndex unit = form.selected_unit();
+  const Unit unit = form.selected_unit();
   // The row converts now if a recalculation of its first holdable box does.
   std::optional<bool> row_fails;
-  for (const Place place : kPlaces) {
-    if (UnitOf(place) != unit || !Holds(view.texts[Slot(place)])) continue;
+  for (const Place place : PlacesOf(unit)) {
+    if (!ReadSingle(view.texts[IndexOf(place)]).has_value()) continue;
     AngleState trial = form.state();
     row_fails = trial.Change(place) == Recalc::Overflow;
     break;
   }
-  for (const Place place : kPlaces) {
-    if (UnitOf(place) != unit) continue;
-    const bool holds = Holds(view.texts[Slot(place)]);
-    const bool marked = view.marked[Slot(place)];
+  for (const Place place : PlacesOf(unit)) {
+    const bool holds = ReadSingle(view.texts[IndexOf(place)]).has_value();
+    const bool marked = view.marked[IndexOf(place)];
     Check(form.out_of_range(place) == marked, "the logic's mark differs from the box's");
     if (!holds) Check(marked, "a box whose number cannot be held is not marked");
     if (holds && marked) Check(row_fails.value_or(true), "a mark stayed on after the row converted");
@@ -223,8 +212,8 @@ bool ReadToItsEnd(std::string_view text) {
 // end, with a part that reads as the whole text does.
 void CheckPartlyRead(const FuzzView& view, const FormMain& form) {
   for (const Place place : kPlaces) {
-    const std::string& text = view.texts[Slot(place)];
-    const std::string& read = view.partly_read[Slot(place)];
+    const std::string& text = view.texts[IndexOf(place)];
+    const std::string& read = view.partly_read[IndexOf(place)];
     Check(form.partly_read(place) == read, "the logic's partly-read mark differs from the box's");
     Check(read.empty() == ReadToItsEnd(text), "a partly-read mark on a text read whole, or none on one read in part");
     if (read.empty()) continue;
@@ -240,39 +229,32 @@ void CheckPartlyRead(const FuzzView& view, const FormMain& form) {
 // of them where a box's own number cannot be held, otherwise those that a
 // recalculation of the row from its texts alone leaves unwritten.
 void CheckStale(const FuzzView& view, const FormMain& form) {
-  const UnitIndex unit = form.selected_unit();
+  const Unit unit = form.selected_unit();
   AngleState trial(",");
   bool all_held = true;
   bool any_marked = false;
-  for (const Place place : kPlaces) {
-    if (UnitOf(place) != unit) continue;
-    all_held = all_held && Holds(view.texts[Slot(place)]);
-    any_marked = any_marked || view.marked[Slot(place)];
-    trial.set_text(place, view.texts[Slot(place)]);
+  for (const Place place : PlacesOf(unit)) {
+    all_held = all_held && ReadSingle(view.texts[IndexOf(place)]).has_value();
+    any_marked = any_marked || view.marked[IndexOf(place)];
+    trial.set_text(place, view.texts[IndexOf(place)]);
   }
   // The row's boxes in the order the unit selection reads them; the last
   // recalculation reads them all.
-  const std::array<Place, 3> order = {Place::WholeDegrees, Place::Minutes, Place::Seconds};
-  PlaceSet written;
-  if (unit == DegMinSec) {
-    for (const Place place : order) {
-      written = trial.TakeWrittenLabels();
-      (void)trial.Change(place);
-    }
-  } else {
-    (void)trial.Change(PlaceOf(unit));
+  for (const Place place : PlacesOf(unit)) {
+    (void)trial.TakeWrittenLabels();
+    (void)trial.Change(place);
   }
-  written = trial.TakeWrittenLabels();
+  const PlaceSet written = trial.TakeWrittenLabels();
   for (const Place place : kPlaces) {
     const bool shown = UnitOf(place) != unit;
-    const bool stale = view.stale[Slot(place)];
+    const bool stale = view.stale[IndexOf(place)];
     Check(form.stale(place) == stale, "the logic's stale mark differs from the label's");
     if (!shown) {
       Check(!stale, "a hidden label marked stale");
       continue;
     }
     if (!any_marked) Check(!stale, "a label marked stale while no box shown is marked");
-    Check(stale == (!all_held || !written.test(Slot(place))), "a label marked stale or fresh against its figure");
+    Check(stale == (!all_held || !written.test(IndexOf(place))), "a label marked stale or fresh against its figure");
   }
 }
 
@@ -282,11 +264,11 @@ void CheckInvariants(const FuzzView& view, const FormMain& form) {
   Check(std::isfinite(a.radians) && std::isfinite(a.degrees) && std::isfinite(a.grads), "a field is not finite");
   for (const float part : a.dms) Check(std::isfinite(part), "a dms part is not finite");
 
-  const UnitIndex unit = form.selected_unit();
+  const Unit unit = form.selected_unit();
   Check(view.checked == unit, "another option button is checked than the unit selected");
   for (const Place place : kPlaces) {
-    const std::size_t i = Slot(place);
-    Check(view.box_visible[i] == kRowBoxes[static_cast<std::size_t>(unit)][i], "box visibility");
+    const std::size_t i = IndexOf(place);
+    Check(view.box_visible[i] == RowOf(unit).test(i), "box visibility");
     Check(view.label_visible[i] == !view.box_visible[i], "label visibility");
     Check(view.labels[i] == state.label(place), "a label differs from what was rendered for it");
     Check(state.text(place) == view.texts[i], "the logic reads another text than the box holds");
@@ -304,12 +286,12 @@ void CheckInvariants(const FuzzView& view, const FormMain& form) {
 // A whole angle pasted into its row fills the three boxes with its parts;
 // a box takes no other paste over.
 void CheckDmsPasted(const FuzzView& view, Place box, std::string_view pasted) {
-  Check(UnitOf(box) == DegMinSec, "a paste into another row was taken over");
+  Check(UnitOf(box) == Unit::DegMinSec, "a paste into another row was taken over");
   const std::optional<DmsText> angle = ReadDmsText(pasted);
   Check(angle.has_value(), "a paste that is no whole angle was taken over");
-  Check(view.texts[Slot(Place::WholeDegrees)] == (angle->negative ? "-" : "") + angle->degrees, "the pasted degrees");
-  Check(view.texts[Slot(Place::Minutes)] == angle->minutes, "the pasted minutes");
-  Check(view.texts[Slot(Place::Seconds)] == angle->seconds, "the pasted seconds");
+  Check(view.texts[IndexOf(Place::WholeDegrees)] == (angle->negative ? "-" : "") + angle->degrees, "the pasted degrees");
+  Check(view.texts[IndexOf(Place::Minutes)] == angle->minutes, "the pasted minutes");
+  Check(view.texts[IndexOf(Place::Seconds)] == angle->seconds, "the pasted seconds");
 }
 
 // A box of the shown row: only those can be typed or pasted into.
@@ -317,7 +299,7 @@ Place VisibleBox(const FuzzView& view, std::uint8_t pick) {
   std::array<Place, 3> shown{};
   std::size_t count = 0;
   for (const Place place : kPlaces) {
-    if (view.box_visible[Slot(place)]) shown[count++] = place;
+    if (view.box_visible[IndexOf(place)]) shown[count++] = place;
   }
   return shown[pick % count];
 }
@@ -340,29 +322,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 0: {  // a key typed at the caret: any 16-bit character
         const Place box = VisibleBox(view, input.Byte());
         const char32_t character = input.Word();
-        KeyAscii code = KeyAsciiOf(character);
-        Check(code >= 0, "a typed character mapped to a negative code");
         const bool over_all = view.WholeTextSelected(box);
-        form.KeyTyped(box, code);
+        const KeyDecision decision = form.KeyTyped(box, character);
         // Over a whole selection the minus starts a new number; in the
         // minutes or seconds it signs the degrees as ever.
         if (character == U'-' && over_all && box == PlaceOf(UnitOf(box))) {
-          Check(view.texts[Slot(box)] == "-", "the minus over a whole text left more than a sign");
+          Check(view.texts[IndexOf(box)] == "-", "the minus over a whole text left more than a sign");
         }
-        if (code == 0) break;
-        std::string text = view.texts[Slot(box)];
-        std::size_t& caret = view.carets[Slot(box)];
+        if (decision.action == KeyDecision::Action::Drop) break;
+        const char32_t typed = decision.action == KeyDecision::Action::Replace ? decision.replacement : character;
+        std::string text = view.texts[IndexOf(box)];
+        std::size_t& caret = view.carets[IndexOf(box)];
         // A typed character replaces a whole selection.
-        if (std::exchange(view.whole_selected[Slot(box)], false)) {
+        if (std::exchange(view.whole_selected[IndexOf(box)], false)) {
           text.clear();
           caret = 0;
         }
-        if (code == kBackspace) {
+        if (typed == kBackspace) {
           if (caret == 0) break;
           text.erase(--caret, 1);
         } else {
-          Check(code > 0 && code < 128, "the filter let a non-ASCII code through");
-          text.insert(caret++, 1, static_cast<char>(code));
+          Check(typed > 0 && typed < 128, "the filter let a non-ASCII character through");
+          text.insert(caret++, 1, static_cast<char>(typed));
         }
         Edit(view, form, box, std::move(text));
         break;
@@ -374,32 +355,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           CheckDmsPasted(view, box, pasted);
           break;
         }
-        std::string text = view.texts[Slot(box)];
-        std::size_t& caret = view.carets[Slot(box)];
-        if (std::exchange(view.whole_selected[Slot(box)], false)) {
+        std::string text = view.texts[IndexOf(box)];
+        std::size_t& caret = view.carets[IndexOf(box)];
+        if (std::exchange(view.whole_selected[IndexOf(box)], false)) {
           text.clear();
           caret = 0;
         }
         text.insert(caret, pasted);
         caret += pasted.size();
-        view.pasted[Slot(box)] = true;
+        view.pasted[IndexOf(box)] = true;
         Edit(view, form, box, std::move(text));
         break;
       }
       case 2: {  // the caret moves, as Home, End or the arrows move it, or Ctrl+A selects all
         const Place box = VisibleBox(view, input.Byte());
-        const std::size_t length = view.texts[Slot(box)].size();
+        const std::size_t length = view.texts[IndexOf(box)].size();
         const std::size_t to = length == 0 ? 0 : input.Word() % (length + 2);
-        view.whole_selected[Slot(box)] = to > length;
-        view.carets[Slot(box)] = std::min(to, length);
+        view.whole_selected[IndexOf(box)] = to > length;
+        view.carets[IndexOf(box)] = std::min(to, length);
         break;
       }
       case 3:  // an option button clicked
-        form.SelectUnit(static_cast<UnitIndex>(input.Byte() % kUnitCount));
+        form.SelectUnit(kUnits[input.Byte() % kUnitCount]);
         break;
       default: {  // a mouse press on a unit's option button or label, or the menu key
-        const auto unit = static_cast<UnitIndex>(input.Byte() % kUnitCount);
-        const UnitIndex before = form.menu_unit();
+        const auto unit = kUnits[input.Byte() % kUnitCount];
+        const Unit before = form.menu_unit();
         view.copied = false;
         bool opens_menu = true;
         switch (input.Byte() % 4) {

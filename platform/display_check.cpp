@@ -20,7 +20,7 @@ namespace {
 std::vector<std::string_view> PlatformNames(const SessionEnvironment& environment, bool x11_chosen) {
   if (x11_chosen) return {"xcb"};
   if (environment.qt_platform.empty()) {
-    if (!environment.wayland_display.empty() || environment.session_type == "wayland") return {"wayland", "xcb"};
+    if (InWaylandSession(environment)) return {"wayland", "xcb"};
     return {"xcb"};
   }
   // "name[:options]" entries separated by ";"
@@ -130,6 +130,10 @@ std::string NoDisplayReason(const SessionEnvironment& environment, bool x11_chos
     reasons += failure;
   }
   return reasons;
+}
+
+std::string NoDisplayLine(std::string_view reason) {
+  return "Zimrol: no graphical display is available (" + std::string(reason) + ")\n";
 }
 
 DisplayProbe SocketDisplayProbe() {

@@ -22,11 +22,15 @@ struct DisplayProbe {
 
 // Why Qt could start no platform, in a few English words for the line the
 // program prints before it exits; empty when one of them can start. The
-// platforms are those Qt tries: QT_QPA_PLATFORM's list (the X11 platform
+// platforms are those Qt tries: the list the user chose (the X11 platform
 // alone where x11_chosen), or else Wayland in a Wayland session and X11.
 // Platforms other than X11 and Wayland (offscreen, minimal, ...) are taken
 // to start; their failures stay Qt's.
 std::string NoDisplayReason(const SessionEnvironment& environment, bool x11_chosen, const DisplayProbe& probe);
+
+// The line printed on the standard error before the program exits for want
+// of a display: "Zimrol: no graphical display is available (reason)".
+std::string NoDisplayLine(std::string_view reason);
 
 // Probes that connect to the X server and to the compositor's socket, and
 // hang up at once; a TCP display gets three seconds to answer.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display_check.h"
 #include "platform/missing_platform_plugin.h"
 
 namespace zimrol {
@@ -29,7 +30,7 @@ void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString
     if (!missing.empty())
       std::fprintf(stderr, "Zimrol: %s\n", missing.c_str());
     else
-      std::fputs("Zimrol: no graphical display is available (Qt could not connect to the window system)\n", stderr);
+      std::fputs(NoDisplayLine("Qt could not connect to the window system").c_str(), stderr);
     std::_Exit(1);
   }
   held->push_back({type, QByteArray(context.category), message});

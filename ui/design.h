@@ -9,9 +9,10 @@
 
 #include <QFont>
 #include <QRect>
-#include <QString>
 
 #include <string_view>
+
+#include "platform/utf8.h"
 
 namespace zimrol {
 
@@ -39,7 +40,7 @@ inline constexpr std::string_view kFontFamily = "Liberation Sans";
 inline constexpr double kFontPointSize = 8.25;
 
 inline QFont DesignFont(double points) {
-  QFont font(QString::fromLatin1(kFontFamily.data(), static_cast<qsizetype>(kFontFamily.size())));
+  QFont font(FromUtf8(kFontFamily));
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(points);
   return font;

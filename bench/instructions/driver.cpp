@@ -48,9 +48,9 @@ int main(int argc, char** argv) {
   Count("BM_ToCharsFloor", to_chars, runs);
   bench::FormatValueRun format;
   Count("BM_FormatValue", format, runs);
-  for (UnitIndex unit = Radian; unit <= Grad; ++unit) {
+  for (const Unit unit : kUnits) {
     bench::Keystroke keystroke(unit);
-    const std::string name = "BM_Keystroke/" + std::to_string(unit);
+    const std::string name = "BM_Keystroke/" + std::to_string(IndexOf(unit));
     Count(name.c_str(), keystroke, runs);
   }
 

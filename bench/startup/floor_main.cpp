@@ -14,7 +14,6 @@
 // connection, since none of them changes a pixel of the first frame.
 
 #include <QApplication>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +27,7 @@
 #include "platform/utf8.h"
 #include "ui/design.h"
 #include "ui/main/main_layout.h"
+#include "ui/main/value_label.h"
 
 namespace layout = zimrol::main_layout;
 
@@ -39,9 +39,9 @@ int main(int argc, char* argv[]) {
   window.setFixedSize(layout::kClientWidth, layout::kClientHeight);
   window.setFont(zimrol::DesignFont(zimrol::kFontPointSize));
 
-  for (std::size_t i = 0; i < layout::kOptions.size(); ++i) {
-    auto* option = new QRadioButton(zimrol::FromUtf8(layout::kOptions[i].caption), &window);
-    option->setGeometry(zimrol::PixelRect(layout::kOptions[i].rect));
+  for (std::size_t i = 0; i < layout::kOptionDesigns.size(); ++i) {
+    auto* option = new QRadioButton(zimrol::FromUtf8(layout::kOptionDesigns[i].caption), &window);
+    option->setGeometry(zimrol::PixelRect(layout::kOptionDesigns[i].rect));
     if (i == 0) option->setChecked(true);
   }
 
@@ -51,8 +51,8 @@ int main(int argc, char* argv[]) {
       QString(), QStringLiteral("0.0°"), QStringLiteral("0°"), QStringLiteral("0.0 град"),
       QStringLiteral("0'"), QStringLiteral("0''")};
   QLineEdit* first_box = nullptr;
-  for (std::size_t i = 0; i < layout::kPlaces.size(); ++i) {
-    const QRect place = zimrol::PixelRect(layout::kPlaces[i].rect);
+  for (std::size_t i = 0; i < layout::kPlaceDesigns.size(); ++i) {
+    const QRect place = zimrol::PixelRect(layout::kPlaceDesigns[i].rect);
     auto* box = new QLineEdit(&window);
     box->setGeometry(place);
     box->setVisible(i == 0);
@@ -60,10 +60,7 @@ int main(int argc, char* argv[]) {
 
     auto* label = new QLabel(texts[i], &window);
     label->setGeometry(place);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setLineWidth(1);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setIndent(2);
+    zimrol::ValueLabel::SetLook(*label);
     label->setVisible(i != 0);
   }
 

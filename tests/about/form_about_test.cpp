@@ -98,7 +98,7 @@ class FormAboutTest : public QObject {
     bool inspected = false;
     QPointer<FormAbout> opened;
     QTimer::singleShot(0, this, [&] {
-      QMenu* menu = owner->popupMenu();
+      QMenu* menu = owner->popup_menu();
       QVERIFY(menu != nullptr);
       QTimer::singleShot(0, this, [&] {
         opened = OpenDialog();
@@ -113,7 +113,7 @@ class FormAboutTest : public QObject {
       QCOMPARE(item, QStringLiteral("О Программе..."));
       QTest::keyClick(menu, Qt::Key_Return);  // runs the opener, which returns once the dialog is closed
     });
-    QTest::mousePress(owner->option(zimrol::Grad), Qt::RightButton);
+    QTest::mousePress(owner->option(zimrol::Unit::Grad), Qt::RightButton);
     QVERIFY(inspected);
     QVERIFY(opened.isNull());  // closing discarded it
     QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -422,7 +422,7 @@ class FormAboutTest : public QObject {
     });
     closer.start(0);
     QWindow* window = owner->windowHandle();
-    for (const zimrol::UnitIndex unit : {zimrol::Grad, zimrol::Degree}) {
+    for (const zimrol::Unit unit : {zimrol::Unit::Grad, zimrol::Unit::Degree}) {
       const QRadioButton* option = owner->option(unit);
       const QPoint at = option->mapTo(owner.get(), option->rect().center());
       QTest::mousePress(window, Qt::RightButton, {}, at);
@@ -431,8 +431,8 @@ class FormAboutTest : public QObject {
     }
     QTest::qWait(20);
     QVERIFY(!menu_opened);
-    QVERIFY(owner->option(zimrol::Radian)->isChecked());
-    QCOMPARE(owner->logic().menu_unit(), zimrol::Grad);  // from the press that opened the menu
+    QVERIFY(owner->option(zimrol::Unit::Radian)->isChecked());
+    QCOMPARE(owner->logic().menu_unit(), zimrol::Unit::Grad);  // from the press that opened the menu
   }
 
   zimrol::SystemClipboard clipboard;

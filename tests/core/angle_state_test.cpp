@@ -36,7 +36,7 @@ using Labels = std::array<const char*, kPlaceCount>;
 
 void ExpectLabels(const AngleState& state, PlaceSet written, const Labels& expected) {
   for (const Place place : kPlaces) {
-    const std::size_t i = Slot(place);
+    const std::size_t i = IndexOf(place);
     SCOPED_TRACE(::testing::Message() << "label " << i);
     if (expected[i] == nullptr) {
       EXPECT_FALSE(written.test(i));
@@ -50,57 +50,57 @@ void ExpectLabels(const AngleState& state, PlaceSet written, const Labels& expec
 
 struct ConversionCase {
   const char* name;
-  UnitIndex unit;
-  std::array<const char*, 3> typed;  // the unit's box; for DegMinSec its three boxes
+  Unit unit;
+  std::array<const char*, 3> typed;  // the unit's box; for Unit::DegMinSec its three boxes
   Angle angle;
   Labels labels;
 };
 
 TEST(AngleState, ConvertsWhatIsTyped) {
   const ConversionCase cases[] = {
-      {"one radian", Radian, {"1"},
+      {"one radian", Unit::Radian, {"1"},
        {1.0f, 57.295780181884765625f, {57, 17, 45}, 63.66197967529296875f},
        {nullptr, "57.29578°", "57°", "63.66198 град", "17'", "45''"}},
-      {"180 degrees", Degree, {"180"},
+      {"180 degrees", Unit::Degree, {"180"},
        {3.1415927410125732421875f, 180.0f, {180, 0, 0}, 200.0f},
        {"3.141593 рад", nullptr, "180°", "200.0 град", "0'", "0''"}},
-      {"one degree", Degree, {"1"},
+      {"one degree", Unit::Degree, {"1"},
        {0.01745329238474369049072265625f, 1.0f, {1, 0, 0}, 1.111111164093017578125f},
        {"0.01745329 рад", nullptr, "1°", "1.111111 град", "0'", "0''"}},
-      {"100 grads", Grad, {"100"},
+      {"100 grads", Unit::Grad, {"100"},
        {1.57079637050628662109375f, 90.0f, {90, 0, 0}, 100.0f},
        {"1.570796 рад", "90.0°", "90°", nullptr, "0'", "0''"}},
-      {"one grad", Grad, {"1"},
+      {"one grad", Unit::Grad, {"1"},
        {0.015707962214946746826171875f, 0.89999997615814208984375f, {0, 54, 0}, 1.0f},
        {"0.01570796 рад", "0.9°", "0°", nullptr, "54'", "0''"}},  // 53' 59.9999'' carries
-      {"empty radian box", Radian, {""},
+      {"empty radian box", Unit::Radian, {""},
        {0.0f, 0.0f, {0, 0, 0}, 0.0f},
        {nullptr, "0.0°", "0°", "0.0 град", "0'", "0''"}},
-      {"second point ends the number", Radian, {"0.5."},
+      {"second point ends the number", Unit::Radian, {"0.5."},
        {0.5f, 28.6478900909423828125f, {28, 38, 52}, 31.830989837646484375f},
        {nullptr, "28.64789°", "28°", "31.83099 град", "38'", "52''"}},
-      {"negative dms", DegMinSec, {"-10", "30", "0"},
+      {"negative dms", Unit::DegMinSec, {"-10", "30", "0"},
        {-0.1832595765590667724609375f, -10.5f, {-10, 30, 0}, -11.66666698455810546875f},
        {"-0.1832596", "-10.5°", nullptr, "-11.66667 град", nullptr, nullptr}},
-      {"lone minus with minutes", DegMinSec, {"-", "30", "0"},
+      {"lone minus with minutes", Unit::DegMinSec, {"-", "30", "0"},
        {-0.008726646192371845245361328125f, -0.5f, {0, 30, 0}, -0.5555555820465087890625f},
        {"-0.00872665", "-0.5°", nullptr, "-0.5555556 град", nullptr, nullptr}},
-      {"lone minus alone is a negative zero", DegMinSec, {"-", "0", "0"},
+      {"lone minus alone is a negative zero", Unit::DegMinSec, {"-", "0", "0"},
        {-0.0f, -0.0f, {0, 0, 0}, -0.0f},
        {"0.0", "0.0°", nullptr, "0.0 град", nullptr, nullptr}},
-      {"minutes are not carried", DegMinSec, {"0", "90", "0"},
+      {"minutes are not carried", Unit::DegMinSec, {"0", "90", "0"},
        {0.02617993950843811035156250f, 1.5f, {0, 90, 0}, 1.66666662693023681640625f},
        {"0.02617994", "1.5°", nullptr, "1.666667 град", nullptr, nullptr}},
-      {"pasted negative minutes count by magnitude", DegMinSec, {"10", "-30", "0"},
+      {"pasted negative minutes count by magnitude", Unit::DegMinSec, {"10", "-30", "0"},
        {0.1832595765590667724609375f, 10.5f, {10, -30, 0}, 11.66666698455810546875f},
        {"0.1832596", "10.5°", nullptr, "11.66667 град", nullptr, nullptr}},
-      {"sign after a blank is no negative entry", DegMinSec, {" -5", "", ""},
+      {"sign after a blank is no negative entry", Unit::DegMinSec, {" -5", "", ""},
        {0.08726646006107330322265625f, 5.0f, {-5, 0, 0}, 5.5555553436279296875f},
        {"0.08726646", "5.0°", nullptr, "5.555555 град", nullptr, nullptr}},
-      {"seconds divide by 60 twice", DegMinSec, {"0", "0", "1"},
+      {"seconds divide by 60 twice", Unit::DegMinSec, {"0", "0", "1"},
        {0x1.455a5cp-18f, 0x1.234568p-12f, {0, 0, 1}, 0x1.43a274p-12f},
        {"0.00000485", "0.00027778°", nullptr, "0.00030864 град", nullptr, nullptr}},
-      {"tiny grads give subnormals", Grad, {"0.000000000000000000000000000000000000012"},
+      {"tiny grads give subnormals", Unit::Grad, {"0.000000000000000000000000000000000000012"},
        {0x1.06b98p-132f, 0x1.d66804p-127f, {0, 0, 0}, 1.2e-38f},
        {"0.0 рад", "0.0°", "0°", nullptr, "0'", "0''"}},
   };
@@ -108,7 +108,7 @@ TEST(AngleState, ConvertsWhatIsTyped) {
     SCOPED_TRACE(c.name);
     AngleState state;
     PlaceSet written;
-    if (c.unit == DegMinSec) {
+    if (c.unit == Unit::DegMinSec) {
       state.set_text(Place::WholeDegrees, c.typed[0]);
       state.set_text(Place::Minutes, c.typed[1]);
       state.set_text(Place::Seconds, c.typed[2]);

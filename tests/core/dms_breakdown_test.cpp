@@ -23,7 +23,7 @@ struct BreakdownCase {
   const char* seconds_text;
 };
 
-TEST(ShowDegMinSec, SplitsDegreesRoundingTheSecondsOnce) {
+TEST(DegMinSecBreakdown, SplitsDegreesRoundingTheSecondsOnce) {
   const BreakdownCase cases[] = {
       {0.0f, {0, 0, 0}, "0°", "0'", "0''"},
       {30.5f, {30, 30, 0}, "30°", "30'", "0''"},
@@ -47,7 +47,7 @@ TEST(ShowDegMinSec, SplitsDegreesRoundingTheSecondsOnce) {
   };
   for (const BreakdownCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "degrees " << c.degrees);
-    const DmsBreakdown result = ShowDegMinSec(c.degrees);
+    const DmsBreakdown result = DegMinSecBreakdown(c.degrees);
     for (std::size_t i = 0; i < 3; ++i) {
       SCOPED_TRACE(::testing::Message() << "dms[" << i << "]");
       EXPECT_EQ(Bits(result.dms[i]), Bits(c.dms[i])) << result.dms[i];

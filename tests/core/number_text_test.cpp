@@ -179,9 +179,10 @@ TEST(ToSingle, OverflowsWhereRoundingWouldGiveInfinity) {
   }
 }
 
-TEST(ToSingle, TypedTenToTheThirtyNinthOverflows) {
-  EXPECT_FALSE(ToSingle(ReadNumber("1" + std::string(39, '0'))).has_value());
-  EXPECT_TRUE(ToSingle(ReadNumber("3" + std::string(38, '0'))).has_value());
+TEST(ReadSingle, TypedTenToTheThirtyNinthOverflows) {
+  EXPECT_FALSE(ReadSingle("1" + std::string(39, '0')).has_value());
+  EXPECT_EQ(ReadSingle("3" + std::string(38, '0')), 3e38f);
+  EXPECT_EQ(Bits(*ReadSingle("-0")), Bits(-0.0f));
 }
 
 TEST(CommaToDot, ReplacesEveryCommaAndNothingElse) {

@@ -35,28 +35,22 @@ class ConversionsTest : public ::testing::Test {
 // beside degrees-minutes-seconds as shown, without their word.
 TEST_F(ConversionsTest, AreTheOtherUnitsAsShownInTheButtonsOrder) {
   const struct {
-    UnitIndex unit;
+    Unit unit;
     const char* texts[3];  // into the unit's boxes, in Tab order
     const char* conversions;
   } cases[] = {
-      {Radian, {"1"}, "57.29578°, 57° 17' 45'', 63.66198 град"},
-      {Degree, {"-12.5"}, "-0.2181662 рад, -12° 30' 0'', -13.88889 град"},
-      {DegMinSec, {"-10", "30", "0"}, "-0.1832596, -10.5°, -11.66667 град"},
-      {Grad, {"100"}, "1.570796 рад, 90.0°, 90° 0' 0''"},
+      {Unit::Radian, {"1"}, "57.29578°, 57° 17' 45'', 63.66198 град"},
+      {Unit::Degree, {"-12.5"}, "-0.2181662 рад, -12° 30' 0'', -13.88889 град"},
+      {Unit::DegMinSec, {"-10", "30", "0"}, "-0.1832596, -10.5°, -11.66667 град"},
+      {Unit::Grad, {"100"}, "1.570796 рад, 90.0°, 90° 0' 0''"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "unit " << c.unit);
+    SCOPED_TRACE(::testing::Message() << "unit " << IndexOf(c.unit));
     user.Click(c.unit);
     const Place places[] = {PlaceOf(c.unit), Place::Minutes, Place::Seconds};
     for (int i = 0; i < 3 && c.texts[i] != nullptr; ++i) user.Paste(places[i], c.texts[i]);
     EXPECT_EQ(form.Conversions(), c.conversions);
   }
-}
-
-TEST_F(ConversionsTest, NoneForAnIndexThatIsNoUnit) {
-  const AngleState state;
-  EXPECT_EQ(ConversionsText(state, 4), "");
-  EXPECT_EQ(ConversionsText(state, -1), "");
 }
 
 // A number beyond the float range stops the recalculation: the labels keep
@@ -71,10 +65,10 @@ TEST_F(ConversionsTest, FollowTheLabelsAfterAnOverflow) {
 // Enter in any box of the shown row says the conversions and is dropped,
 // as before: no edit, no other call.
 TEST_F(ConversionsTest, EnterSaysThemAndChangesNothing) {
-  user.Click(DegMinSec);
+  user.Click(Unit::DegMinSec);
   user.Type(Place::WholeDegrees, "1");
   for (const Place place : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
-    SCOPED_TRACE(::testing::Message() << "place " << Slot(place));
+    SCOPED_TRACE(::testing::Message() << "place " << IndexOf(place));
     const FakeView before = view;
     const std::array<int, kPlaceCount> edits = user.edits;
     user.Type(place, '\r');
@@ -96,7 +90,7 @@ TEST_F(ConversionsTest, TheViewHearsOfEveryChangeOnce) {
   EXPECT_EQ(view.conversions_changed, ++changes);
   user.Type(Place::Radians, 'x');
   EXPECT_EQ(view.conversions_changed, changes);
-  user.Click(DegMinSec);  // three recalculations and the labels shown again
+  user.Click(Unit::DegMinSec);  // three recalculations and the labels shown again
   EXPECT_EQ(view.conversions_changed, changes + 4);
 }
 

@@ -26,7 +26,7 @@ class CopyShortcutTest : public ::testing::Test {
   }
 
   // The text that the menu of a unit copies.
-  std::string MenuCopy(UnitIndex unit) {
+  std::string MenuCopy(Unit unit) {
     form.PressOnUnit(unit, MouseButton::Right);
     return clipboard.text;
   }
@@ -41,27 +41,27 @@ class CopyShortcutTest : public ::testing::Test {
 // "Копировать" copies, the unit being typed included, and says so.
 TEST_F(CopyShortcutTest, EachUnitCopiesAsItsMenuDoesFromEverySelectedUnit) {
   const struct {
-    UnitIndex selected;
+    Unit selected;
     const char* typed;  // into the unit's first box
     const char* copies[kUnitCount];
   } cases[] = {
-      {Radian, "1", {"1.0 рад", "57.29578°", "57° 17' 45''", "63.66198 град"}},
-      {Degree, "-12.5", {"-0.2181662 рад", "-12.5°", "-12° 30' 0''", "-13.88889 град"}},
-      {DegMinSec, "10", {"0.1745329 рад", "10.0°", "10° 0' 0''", "11.11111 град"}},
-      {Grad, "100", {"1.570796 рад", "90.0°", "90° 0' 0''", "100.0 град"}},
+      {Unit::Radian, "1", {"1.0 рад", "57.29578°", "57° 17' 45''", "63.66198 град"}},
+      {Unit::Degree, "-12.5", {"-0.2181662 рад", "-12.5°", "-12° 30' 0''", "-13.88889 град"}},
+      {Unit::DegMinSec, "10", {"0.1745329 рад", "10.0°", "10° 0' 0''", "11.11111 град"}},
+      {Unit::Grad, "100", {"1.570796 рад", "90.0°", "90° 0' 0''", "100.0 град"}},
   };
   for (const auto& c : cases) {
     user.Click(c.selected);
     user.Paste(PlaceOf(c.selected), c.typed);
-    for (UnitIndex unit = Radian; unit <= Grad; ++unit) {
-      SCOPED_TRACE(::testing::Message() << "selected " << c.selected << ", copied " << unit);
-      const UnitIndex menu_unit = static_cast<UnitIndex>((unit + 1) % kUnitCount);
+    for (const Unit unit : kUnits) {
+      SCOPED_TRACE(::testing::Message() << "selected " << IndexOf(c.selected) << ", copied " << IndexOf(unit));
+      const Unit menu_unit = kUnits[(IndexOf(unit) + 1) % kUnitCount];
       form.PressOnUnit(menu_unit, MouseButton::Right);
       const int popups = view.popups;
       view.announcements.clear();
       form.CopyByShortcut(unit);
       const std::string copied = clipboard.text;
-      EXPECT_EQ(copied, c.copies[unit]);
+      EXPECT_EQ(copied, c.copies[IndexOf(unit)]);
       EXPECT_EQ(view.announcements, std::vector<std::string>{"Скопировано: " + copied});
       EXPECT_EQ(view.popups, popups);
       EXPECT_EQ(form.menu_unit(), menu_unit);
@@ -74,19 +74,11 @@ TEST_F(CopyShortcutTest, EachUnitCopiesAsItsMenuDoesFromEverySelectedUnit) {
 
 TEST_F(CopyShortcutTest, AMenuCopyIsConfirmedWithTheTextCopied) {
   user.Type(Place::Radians, "1");
-  form.PressOnUnit(Degree, MouseButton::Right);
+  form.PressOnUnit(Unit::Degree, MouseButton::Right);
   EXPECT_EQ(view.announcements, std::vector<std::string>{"Скопировано: 57.29578°"});
   view.on_popup = nullptr;  // dismissed: nothing copied, nothing said
-  form.PressOnUnit(Grad, MouseButton::Right);
+  form.PressOnUnit(Unit::Grad, MouseButton::Right);
   EXPECT_EQ(view.announcements.size(), 1u);
-}
-
-TEST_F(CopyShortcutTest, AnIndexThatIsNoUnitCopiesNothing) {
-  for (const UnitIndex index : {UnitIndex{-1}, UnitIndex{4}}) {
-    form.CopyByShortcut(index);
-  }
-  EXPECT_EQ(clipboard.writes, 0);
-  EXPECT_TRUE(view.announcements.empty());
 }
 
 }  // namespace

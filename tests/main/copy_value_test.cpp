@@ -27,12 +27,12 @@ class CopyTest : public ::testing::Test {
     form.Load();
   }
 
-  std::string Copy(UnitIndex unit) {
+  std::string Copy(Unit unit) {
     form.PressOnUnit(unit, MouseButton::Right);
     return clipboard.text;
   }
 
-  void Enter(UnitIndex unit, std::string_view text) {
+  void Enter(Unit unit, std::string_view text) {
     user.Click(unit);
     user.Paste(PlaceOf(unit), text);
   }
@@ -44,15 +44,15 @@ class CopyTest : public ::testing::Test {
 };
 
 TEST_F(CopyTest, CopiesEachUnitFromTheStoredAngle) {
-  EXPECT_EQ(Copy(Radian), "0.0 рад");
-  Enter(Degree, "90");
-  EXPECT_EQ(Copy(Degree), "90.0°");
-  EXPECT_EQ(Copy(Radian), "1.570796 рад");
-  Enter(Grad, "100");
-  EXPECT_EQ(Copy(Grad), "100.0 град");
+  EXPECT_EQ(Copy(Unit::Radian), "0.0 рад");
+  Enter(Unit::Degree, "90");
+  EXPECT_EQ(Copy(Unit::Degree), "90.0°");
+  EXPECT_EQ(Copy(Unit::Radian), "1.570796 рад");
+  Enter(Unit::Grad, "100");
+  EXPECT_EQ(Copy(Unit::Grad), "100.0 град");
   // The unit being typed renders its stored float, not the text typed.
-  Enter(Degree, "12.3456789123");
-  EXPECT_EQ(Copy(Degree), "12.34568°");
+  Enter(Unit::Degree, "12.3456789123");
+  EXPECT_EQ(Copy(Unit::Degree), "12.34568°");
 }
 
 TEST_F(CopyTest, CopiesDegreesMinutesSecondsWithTheSignOfTheAngle) {
@@ -68,43 +68,43 @@ TEST_F(CopyTest, CopiesDegreesMinutesSecondsWithTheSignOfTheAngle) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.degrees);
-    Enter(Degree, c.degrees);
-    EXPECT_EQ(Copy(DegMinSec), c.copy);
+    Enter(Unit::Degree, c.degrees);
+    EXPECT_EQ(Copy(Unit::DegMinSec), c.copy);
   }
 }
 
 TEST_F(CopyTest, CopiesTypedDegreesMinutesSecondsAsTyped) {
-  user.Click(DegMinSec);
+  user.Click(Unit::DegMinSec);
   user.Paste(Place::WholeDegrees, "10");
   user.Paste(Place::Minutes, "75");
   user.Paste(Place::Seconds, "3");
-  EXPECT_EQ(Copy(DegMinSec), "10° 75' 3''");
+  EXPECT_EQ(Copy(Unit::DegMinSec), "10° 75' 3''");
   // The radian label shows no unit word here; its copy always has one.
   EXPECT_EQ(view.label(Place::Radians), "0.1963641");
-  EXPECT_EQ(Copy(Radian), "0.1963641 рад");
+  EXPECT_EQ(Copy(Unit::Radian), "0.1963641 рад");
 
   user.Paste(Place::Seconds, "52.5");  // whole-number patterns round the typed fraction
-  EXPECT_EQ(Copy(DegMinSec), "10° 75' 53''");
+  EXPECT_EQ(Copy(Unit::DegMinSec), "10° 75' 53''");
 }
 
 TEST_F(CopyTest, NegativeZeroCopiesWithoutSign) {
-  user.Click(DegMinSec);
+  user.Click(Unit::DegMinSec);
   user.Paste(Place::WholeDegrees, "-");
   user.Paste(Place::Minutes, "0");
   user.Paste(Place::Seconds, "0");
   ASSERT_TRUE(std::signbit(form.state().angle().degrees));
-  EXPECT_EQ(Copy(DegMinSec), "0° 0' 0''");
-  EXPECT_EQ(Copy(Degree), "0.0°");
+  EXPECT_EQ(Copy(Unit::DegMinSec), "0° 0' 0''");
+  EXPECT_EQ(Copy(Unit::Degree), "0.0°");
 }
 
 TEST_F(CopyTest, OnlyARightPressOpensTheMenu) {
-  Copy(Grad);
-  ASSERT_EQ(form.menu_unit(), Grad);
+  Copy(Unit::Grad);
+  ASSERT_EQ(form.menu_unit(), Unit::Grad);
   const int writes = clipboard.writes;
   for (const MouseButton button : {MouseButton::Left, MouseButton::Middle, MouseButton::Other}) {
-    form.PressOnUnit(Degree, button);
+    form.PressOnUnit(Unit::Degree, button);
     EXPECT_EQ(view.popups, 1) << "button " << static_cast<int>(button);
-    EXPECT_EQ(form.menu_unit(), Grad);
+    EXPECT_EQ(form.menu_unit(), Unit::Grad);
   }
   EXPECT_EQ(clipboard.writes, writes);
   // A right press selects nothing: the radian row is still the one shown.
@@ -113,21 +113,21 @@ TEST_F(CopyTest, OnlyARightPressOpensTheMenu) {
 
 TEST_F(CopyTest, DismissingTheMenuCopiesNothing) {
   view.on_popup = nullptr;
-  form.PressOnUnit(Degree, MouseButton::Right);
+  form.PressOnUnit(Unit::Degree, MouseButton::Right);
   EXPECT_EQ(view.popups, 1);
-  EXPECT_EQ(form.menu_unit(), Degree);
+  EXPECT_EQ(form.menu_unit(), Unit::Degree);
   EXPECT_EQ(clipboard.writes, 0);
   EXPECT_EQ(clipboard.text, "something copied before");
 }
 
 TEST_F(CopyTest, TheMenuKeyOpensTheMenuAtItsOptionButton) {
-  Enter(Degree, "90");
-  form.MenuKeyOnUnit(Grad);
+  Enter(Unit::Degree, "90");
+  form.MenuKeyOnUnit(Unit::Grad);
   EXPECT_EQ(view.popups, 1);
   EXPECT_EQ(view.last_opening, MenuOpening::AtOptionButton);
-  EXPECT_EQ(form.menu_unit(), Grad);
+  EXPECT_EQ(form.menu_unit(), Unit::Grad);
   EXPECT_EQ(clipboard.text, "100.0 град");
-  EXPECT_EQ(Copy(Degree), "90.0°");
+  EXPECT_EQ(Copy(Unit::Degree), "90.0°");
   EXPECT_EQ(view.last_opening, MenuOpening::AtPointer);
 }
 
@@ -145,33 +145,33 @@ TEST_F(CopyTest, LabelsShownAfterAnOverflowRenderWhatTheirUnitsCopy) {
       {"a label written before the overflow, its value replaced since",
        [&] {
          user.Type(Place::Radians, held_radians);  // degrees shown up to 2e36 rad
-         Enter(Degree, "");
+         Enter(Unit::Degree, "");
        }},
       {"parts typed, not a breakdown",
        [&] {
-         Enter(Radian, held_radians);
-         Enter(DegMinSec, "10");
+         Enter(Unit::Radian, held_radians);
+         Enter(Unit::DegMinSec, "10");
          user.Paste(Place::Minutes, "75");
          user.Paste(Place::Seconds, "3");
        }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Enter(Radian, "");
+    Enter(Unit::Radian, "");
     c.enter();
-    user.Click(Radian);
+    user.Click(Unit::Radian);
     ASSERT_TRUE(form.out_of_range(Place::Radians));
 
-    EXPECT_EQ(view.label(Place::Degrees), Copy(Degree));
-    EXPECT_EQ(view.label(Place::Grads), Copy(Grad));
+    EXPECT_EQ(view.label(Place::Degrees), Copy(Unit::Degree));
+    EXPECT_EQ(view.label(Place::Grads), Copy(Unit::Grad));
     EXPECT_EQ(view.label(Place::WholeDegrees) + " " + view.label(Place::Minutes) + " " + view.label(Place::Seconds),
-              Copy(DegMinSec));
+              Copy(Unit::DegMinSec));
   }
 }
 
 TEST_F(CopyTest, TheAboutItemOpensTheAboutWindow) {
   view.on_popup = [this] { form.OpenAbout(); };
-  form.PressOnUnit(Radian, MouseButton::Right);
+  form.PressOnUnit(Unit::Radian, MouseButton::Right);
   EXPECT_EQ(view.abouts, 1);
   EXPECT_EQ(clipboard.writes, 0);
 }
@@ -183,10 +183,10 @@ TEST_F(CopyTest, TheAboutItemChosenAgainWhileAboutIsOpenOpensNoSecond) {
   view.on_about = [this] {
     if (view.abouts == 1) form.OpenAbout();
   };
-  form.PressOnUnit(Radian, MouseButton::Right);
+  form.PressOnUnit(Unit::Radian, MouseButton::Right);
   EXPECT_EQ(view.abouts, 1);
   // Once closed, it opens again.
-  form.PressOnUnit(Grad, MouseButton::Right);
+  form.PressOnUnit(Unit::Grad, MouseButton::Right);
   EXPECT_EQ(view.abouts, 2);
 }
 
@@ -196,10 +196,10 @@ class CommaLocaleCopyTest : public CopyTest {
 };
 
 TEST_F(CommaLocaleCopyTest, CopiesAPointUnderADecimalCommaLocale) {
-  Enter(Radian, "1");
-  EXPECT_EQ(Copy(Degree), "57.29578°");
-  EXPECT_EQ(Copy(Radian), "1.0 рад");
-  EXPECT_EQ(Copy(Grad), "63.66198 град");
+  Enter(Unit::Radian, "1");
+  EXPECT_EQ(Copy(Unit::Degree), "57.29578°");
+  EXPECT_EQ(Copy(Unit::Radian), "1.0 рад");
+  EXPECT_EQ(Copy(Unit::Grad), "63.66198 град");
 }
 
 }  // namespace

@@ -76,9 +76,9 @@ std::vector<float> HeldDegrees() {
 TEST(DmsCopyText, EveryBreakdownCopiedReadsBackAsItsLabelsShowIt) {
   for (const float degrees : HeldDegrees()) {
     SCOPED_TRACE(Written(degrees));
-    const DmsBreakdown breakdown = ShowDegMinSec(degrees);
+    const DmsBreakdown breakdown = DegMinSecBreakdown(degrees);
     const Angle angle{.degrees = degrees, .dms = breakdown.dms};
-    const std::string copied = CopyValueText(angle, DegMinSec, ".");
+    const std::string copied = CopyValueText(angle, Unit::DegMinSec, ".");
     const std::optional<DmsText> read = ReadDmsText(copied);
     ASSERT_TRUE(read.has_value()) << copied;
     EXPECT_EQ(read->negative, degrees < 0.0f) << copied;
@@ -97,7 +97,7 @@ TEST(DmsCopyText, EveryTypedAngleCopiedReadsBackAsItsPartsRender) {
     const Angle angle{.degrees = random() % 2 == 0 ? -1.0f : 1.0f,
                       .dms = {parts[random() % std::size(parts)], parts[random() % std::size(parts)],
                               static_cast<float>(random() % 100000) / 16.0f}};
-    const std::string copied = CopyValueText(angle, DegMinSec, ".");
+    const std::string copied = CopyValueText(angle, Unit::DegMinSec, ".");
     SCOPED_TRACE(copied);
     const std::optional<DmsText> read = ReadDmsText(copied);
     ASSERT_TRUE(read.has_value());
@@ -116,7 +116,7 @@ class DmsPasteTest : public ::testing::Test {
     form.Load();
   }
 
-  std::string Copy(UnitIndex unit) {
+  std::string Copy(Unit unit) {
     form.PressOnUnit(unit, MouseButton::Right);
     return clipboard.text;
   }
@@ -138,7 +138,7 @@ std::array<std::string, kPlaceCount> LabelsTyped(const std::array<std::string, 3
   FormMain form(view, clipboard, ".");
   FakeUser user(form, view);
   form.Load();
-  user.Click(DegMinSec);
+  user.Click(Unit::DegMinSec);
   user.Type(Place::WholeDegrees, parts[0]);
   user.Type(Place::Minutes, parts[1]);
   user.Type(Place::Seconds, parts[2]);
@@ -150,10 +150,10 @@ TEST_F(DmsPasteTest, ACopyPastedIntoTheRowShowsTheAngleCopied) {
   for (std::size_t i = 0; i < all.size(); i += 7) {
     const float degrees = all[i];
     SCOPED_TRACE(Written(degrees));
-    user.Click(Degree);
+    user.Click(Unit::Degree);
     user.Paste(Place::Degrees, Written(degrees));
-    const std::string copied = Copy(DegMinSec);
-    user.Click(DegMinSec);
+    const std::string copied = Copy(Unit::DegMinSec);
+    user.Click(Unit::DegMinSec);
     const std::array<int, kPlaceCount> edits = user.edits;
     const std::array<int, kPlaceCount> replaced = view.replaced;
     user.Paste(Place::WholeDegrees, copied);
@@ -164,30 +164,30 @@ TEST_F(DmsPasteTest, ACopyPastedIntoTheRowShowsTheAngleCopied) {
     EXPECT_EQ(RowTexts(), parts);
     EXPECT_EQ(user.edits, edits);  // no ordinary edit of the box pasted into
     for (const Place box : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
-      EXPECT_LE(view.replaced[Slot(box)] - replaced[Slot(box)], 1);
+      EXPECT_LE(view.replaced[IndexOf(box)] - replaced[IndexOf(box)], 1);
     }
     if (form.out_of_range(Place::WholeDegrees)) continue;  // grads beyond the float range
     const std::array<std::string, kPlaceCount> typed = LabelsTyped(parts);
     for (const Place label : {Place::Radians, Place::Degrees, Place::Grads}) {
-      EXPECT_EQ(view.label(label), typed[Slot(label)]);
+      EXPECT_EQ(view.label(label), typed[IndexOf(label)]);
     }
     // Copied again, the same text: the angle is the one copied. A negative
     // angle whose parts all render as 0 becomes -0.0, which copies unsigned.
     if (std::fabs(degrees) < 1e7f && copied != "-0° 0' 0''") {
-      EXPECT_EQ(Copy(DegMinSec), copied);
+      EXPECT_EQ(Copy(Unit::DegMinSec), copied);
     }
   }
 }
 
 TEST_F(DmsPasteTest, ANegativeAngleRoundToZeroPastesAsMinusZero) {
-  user.Click(Degree);
+  user.Click(Unit::Degree);
   user.Paste(Place::Degrees, "-0.0000001");
-  ASSERT_EQ(Copy(DegMinSec), "-0° 0' 0''");
-  user.Click(DegMinSec);
+  ASSERT_EQ(Copy(Unit::DegMinSec), "-0° 0' 0''");
+  user.Click(Unit::DegMinSec);
   user.Paste(Place::Seconds, "-0° 0' 0''");
   EXPECT_EQ(RowTexts(), (std::array<std::string, 3>{"-0", "0", "0"}));
   EXPECT_EQ(view.label(Place::Degrees), "0.0°");
-  EXPECT_EQ(Copy(DegMinSec), "0° 0' 0''");
+  EXPECT_EQ(Copy(Unit::DegMinSec), "0° 0' 0''");
 }
 
 // The forms other programs write fill the three boxes whichever of them the
@@ -207,8 +207,8 @@ TEST_F(DmsPasteTest, AWholeAngleFillsTheThreeBoxesAndConvertsOnce) {
   };
   for (const Place into : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(c.text) + " into box " + std::to_string(Slot(into)));
-      user.Click(DegMinSec);
+      SCOPED_TRACE(std::string(c.text) + " into box " + std::to_string(IndexOf(into)));
+      user.Click(Unit::DegMinSec);
       user.Paste(Place::WholeDegrees, "1");
       user.Paste(Place::Minutes, "2");
       user.Paste(Place::Seconds, "3");
@@ -217,22 +217,22 @@ TEST_F(DmsPasteTest, AWholeAngleFillsTheThreeBoxesAndConvertsOnce) {
       EXPECT_EQ(RowTexts(), c.parts);
       EXPECT_EQ(view.label(Place::Degrees), c.degrees);
       for (const Place label : {Place::Radians, Place::Degrees, Place::Grads}) {
-        EXPECT_EQ(view.label_writes[Slot(label)] - writes[Slot(label)], 1);
+        EXPECT_EQ(view.label_writes[IndexOf(label)] - writes[IndexOf(label)], 1);
       }
     }
   }
 }
 
 TEST_F(DmsPasteTest, EachBoxTakesItsPartAsOneEditAndOnlyIfItChanges) {
-  user.Click(DegMinSec);
+  user.Click(Unit::DegMinSec);
   user.Type(Place::WholeDegrees, "10");
   user.Type(Place::Seconds, "7");
   const std::array<int, kPlaceCount> edits = user.edits;
   user.Paste(Place::Minutes, "10° 30' 7''");
   EXPECT_EQ(RowTexts(), (std::array<std::string, 3>{"10", "30", "7"}));
-  EXPECT_EQ(view.replaced[Slot(Place::WholeDegrees)], 0);
-  EXPECT_EQ(view.replaced[Slot(Place::Minutes)], 1);
-  EXPECT_EQ(view.replaced[Slot(Place::Seconds)], 0);
+  EXPECT_EQ(view.replaced[IndexOf(Place::WholeDegrees)], 0);
+  EXPECT_EQ(view.replaced[IndexOf(Place::Minutes)], 1);
+  EXPECT_EQ(view.replaced[IndexOf(Place::Seconds)], 0);
   EXPECT_EQ(user.edits, edits);
   EXPECT_EQ(view.label(Place::Degrees), "10.50194°");
 }
@@ -241,18 +241,18 @@ TEST_F(DmsPasteTest, EachBoxTakesItsPartAsOneEditAndOnlyIfItChanges) {
 // whole angle pasted into another unit's box.
 TEST_F(DmsPasteTest, AnythingElseIsAnOrdinaryPaste) {
   const struct {
-    UnitIndex unit;
+    Unit unit;
     const char* text;
     const char* degrees;  // the degrees label, or the radians label for degrees typed
   } cases[] = {
-      {DegMinSec, "57.5", "57.5°"},
-      {DegMinSec, "57°", "57.0°"},
-      {DegMinSec, "10 30 15", "10.0°"},
-      {DegMinSec, "57° 17' 45'' N", "57.0°"},
-      {DegMinSec, "-10° -30'", "-10.0°"},
-      {Radian, "57° 17' 45''", "3265.859°"},
-      {Degree, "57° 17' 45''", "0.9948377 рад"},
-      {Grad, "57° 17' 45''", "51.3°"},
+      {Unit::DegMinSec, "57.5", "57.5°"},
+      {Unit::DegMinSec, "57°", "57.0°"},
+      {Unit::DegMinSec, "10 30 15", "10.0°"},
+      {Unit::DegMinSec, "57° 17' 45'' N", "57.0°"},
+      {Unit::DegMinSec, "-10° -30'", "-10.0°"},
+      {Unit::Radian, "57° 17' 45''", "3265.859°"},
+      {Unit::Degree, "57° 17' 45''", "0.9948377 рад"},
+      {Unit::Grad, "57° 17' 45''", "51.3°"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -260,8 +260,8 @@ TEST_F(DmsPasteTest, AnythingElseIsAnOrdinaryPaste) {
     const std::array<std::string, 3> row = RowTexts();
     user.Paste(PlaceOf(c.unit), c.text);
     EXPECT_EQ(view.text(PlaceOf(c.unit)), c.text);
-    EXPECT_EQ(view.label(c.unit == Degree ? Place::Radians : Place::Degrees), c.degrees);
-    if (c.unit != DegMinSec) {
+    EXPECT_EQ(view.label(c.unit == Unit::Degree ? Place::Radians : Place::Degrees), c.degrees);
+    if (c.unit != Unit::DegMinSec) {
       EXPECT_EQ(RowTexts(), row);
     }
   }
@@ -272,17 +272,17 @@ TEST_F(DmsPasteTest, AnythingElseIsAnOrdinaryPaste) {
 // it is typed; a conversion that fails marks the box pasted into. The next
 // angle that converts clears both.
 TEST_F(DmsPasteTest, PartsThatCannotBeHeldAreMarked) {
-  user.Click(DegMinSec);
+  user.Click(Unit::DegMinSec);
   user.Paste(Place::Minutes, "10° 30'");
   user.Paste(Place::Seconds, "1" + std::string(39, '0') + "° 30' 15''");
-  EXPECT_TRUE(view.out_of_range[Slot(Place::WholeDegrees)]);
-  EXPECT_FALSE(view.out_of_range[Slot(Place::Minutes)]);
-  EXPECT_FALSE(view.out_of_range[Slot(Place::Seconds)]);
+  EXPECT_TRUE(view.out_of_range[IndexOf(Place::WholeDegrees)]);
+  EXPECT_FALSE(view.out_of_range[IndexOf(Place::Minutes)]);
+  EXPECT_FALSE(view.out_of_range[IndexOf(Place::Seconds)]);
   EXPECT_EQ(view.label(Place::Degrees), "10.50417°");  // the degrees held before
 
   user.Paste(Place::Seconds, "34" + std::string(37, '0') + "° 0'");  // held; its grads are not
-  EXPECT_FALSE(view.out_of_range[Slot(Place::WholeDegrees)]);
-  EXPECT_TRUE(view.out_of_range[Slot(Place::Seconds)]);
+  EXPECT_FALSE(view.out_of_range[IndexOf(Place::WholeDegrees)]);
+  EXPECT_TRUE(view.out_of_range[IndexOf(Place::Seconds)]);
 
   user.Paste(Place::Minutes, "-10° 30'");
   EXPECT_EQ(view.out_of_range, (std::array<bool, kPlaceCount>{}));

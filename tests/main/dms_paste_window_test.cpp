@@ -29,7 +29,7 @@
 
 using zimrol::FormMainWindow;
 using zimrol::Place;
-using zimrol::testing::HasFocus;
+using zimrol::HasWindowFocus;
 
 namespace {
 
@@ -71,12 +71,12 @@ class DmsPasteWindowTest : public QObject {
     QTest::keyClicks(window->box(Place::Radians), "1");
     const QString copied = CopyDegreesMinutesSeconds();
     QCOMPARE(copied, QStringLiteral("57° 17' 45''"));
-    QTest::mouseClick(window->option(zimrol::DegMinSec), Qt::LeftButton);
+    QTest::mouseClick(window->option(zimrol::Unit::DegMinSec), Qt::LeftButton);
 
     Enter(act, Place::WholeDegrees, copied);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(RowTexts(), (QStringList{"57", "17", "45"}));
-    QVERIFY(HasFocus(window->box(Place::WholeDegrees)));
+    QVERIFY(HasWindowFocus(window->box(Place::WholeDegrees)));
     QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("57.29583°"));
     const QStringList shown = Labels();
     TypeRow({"57", "17", "45"});
@@ -126,7 +126,7 @@ class DmsPasteWindowTest : public QObject {
     QFETCH(QStringList, parts);
     QFETCH(QString, degrees);
     if (!Supported(act)) QSKIP("this platform has no selection to paste");
-    QTest::mouseClick(window->option(zimrol::DegMinSec), Qt::LeftButton);
+    QTest::mouseClick(window->option(zimrol::Unit::DegMinSec), Qt::LeftButton);
     TypeRow({"1", "2", "3"});
     Enter(act, static_cast<Place>(into), text);
     if (QTest::currentTestFailed()) return;
@@ -138,36 +138,35 @@ class DmsPasteWindowTest : public QObject {
   // is read as it stands; so does an angle pasted into another unit's box.
   void otherTextsPasteAsTheyStand_data() {
     QTest::addColumn<Act>("act");
-    QTest::addColumn<int>("unit");
+    QTest::addColumn<zimrol::Unit>("chosen");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("held");
     QTest::addColumn<QString>("label");  // the degrees label, the radians one for degrees typed
-    QTest::newRow("one part") << Act::CtrlV << int(zimrol::DegMinSec) << "57.5" << "1257.5" << "1257.5°";
+    QTest::newRow("one part") << Act::CtrlV << zimrol::Unit::DegMinSec << "57.5" << "1257.5" << "1257.5°";
     QTest::newRow("one part with its mark, by the menu")
-        << Act::EditMenu << int(zimrol::DegMinSec) << "57°" << "1257°" << "1257.0°";
+        << Act::EditMenu << zimrol::Unit::DegMinSec << "57°" << "1257°" << "1257.0°";
     QTest::newRow("numbers without marks, dropped")
-        << Act::Drop << int(zimrol::DegMinSec) << "10 30 15" << "1210 30 15" << "1210.0°";
+        << Act::Drop << zimrol::Unit::DegMinSec << "10 30 15" << "1210 30 15" << "1210.0°";
     QTest::newRow("an angle into the degrees box")
-        << Act::ShiftInsert << int(zimrol::Degree) << "57° 17' 45''" << "1257° 17' 45''" << "21.93879 рад";
+        << Act::ShiftInsert << zimrol::Unit::Degree << "57° 17' 45''" << "1257° 17' 45''" << "21.93879 рад";
     QTest::newRow("an angle into the radian box")
-        << Act::MiddleClick << int(zimrol::Radian) << "57° 17' 45''" << "1257° 17' 45''" << "72020.8°";
+        << Act::MiddleClick << zimrol::Unit::Radian << "57° 17' 45''" << "1257° 17' 45''" << "72020.8°";
   }
   void otherTextsPasteAsTheyStand() {
     QFETCH(Act, act);
-    QFETCH(int, unit);
+    QFETCH(zimrol::Unit, chosen);
     QFETCH(QString, text);
     QFETCH(QString, held);
     QFETCH(QString, label);
     if (!Supported(act)) QSKIP("this platform has no selection to paste");
-    const auto chosen = static_cast<zimrol::UnitIndex>(unit);
     QTest::mouseClick(window->option(chosen), Qt::LeftButton);
     zimrol::ValueBox* box = window->box(zimrol::PlaceOf(chosen));
     QTest::keyClicks(box, "12");
     Enter(act, zimrol::PlaceOf(chosen), text, /*caret_at_end=*/true);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(box->text(), held);
-    QCOMPARE(window->label(chosen == zimrol::Degree ? Place::Radians : Place::Degrees)->text(), label);
-    if (chosen == zimrol::DegMinSec) {
+    QCOMPARE(window->label(chosen == zimrol::Unit::Degree ? Place::Radians : Place::Degrees)->text(), label);
+    if (chosen == zimrol::Unit::DegMinSec) {
       QVERIFY(window->box(Place::Minutes)->text().isEmpty());
       QVERIFY(window->box(Place::Seconds)->text().isEmpty());
     }
@@ -176,7 +175,7 @@ class DmsPasteWindowTest : public QObject {
   // Each box took its part as one edit of its own: undo in a box gives it
   // back its text, redo the part again, and the labels follow.
   void undoInEachBoxTakesBackItsPart() {
-    QTest::mouseClick(window->option(zimrol::DegMinSec), Qt::LeftButton);
+    QTest::mouseClick(window->option(zimrol::Unit::DegMinSec), Qt::LeftButton);
     TypeRow({"1", "2", "3"});
     Enter(Act::CtrlV, Place::Minutes, QStringLiteral("-10° 30' 15''"));
     if (QTest::currentTestFailed()) return;
@@ -210,7 +209,7 @@ class DmsPasteWindowTest : public QObject {
   // "Копировать" in the menu of the degrees-minutes-seconds label.
   QString CopyDegreesMinutesSeconds() {
     QTimer::singleShot(0, this, [this] {
-      QMenu* menu = window->popupMenu();
+      QMenu* menu = window->popup_menu();
       QVERIFY(menu != nullptr);
       menu->defaultAction()->trigger();
       menu->close();

@@ -20,39 +20,39 @@ namespace zimrol::testing {
 // The main window's controls as plain state: whatever the logic set last.
 class FakeView final : public FormMainView {
  public:
-  void ShowTopmost() override { log.push_back("show"); }
-  void ShowSelectedUnit(UnitIndex unit) override { checked = unit; }
+  void ShowCentred() override { log.push_back("show"); }
+  void CheckOption(Unit unit) override { checked = unit; }
   void PutSignInFront(Place place) override {
-    texts[Slot(place)].insert(0, 1, '-');
-    ++signs_put[Slot(place)];
+    texts[IndexOf(place)].insert(0, 1, '-');
+    ++signs_put[IndexOf(place)];
   }
   void ReplaceBoxText(Place place, std::string_view text) override {
-    texts[Slot(place)] = std::string(text);
-    ++replaced[Slot(place)];
+    texts[IndexOf(place)] = std::string(text);
+    ++replaced[IndexOf(place)];
   }
-  void SetBoxVisible(Place place, bool visible) override { box_visible[Slot(place)] = visible; }
+  void SetBoxVisible(Place place, bool visible) override { box_visible[IndexOf(place)] = visible; }
   void FocusBox(Place place) override {
     focus = place;
-    log.push_back("focus " + std::to_string(Slot(place)));
+    log.push_back("focus " + std::to_string(IndexOf(place)));
   }
   void PutCaretAtEnd(Place place) override { caret_at_end.push_back(place); }
-  void MarkOutOfRange(Place place, bool marked) override { out_of_range[Slot(place)] = marked; }
+  void MarkOutOfRange(Place place, bool marked) override { out_of_range[IndexOf(place)] = marked; }
   void MarkPartlyRead(Place place, bool marked, std::string_view read) override {
-    partly_read[Slot(place)] = marked ? std::string(read) : std::string();
+    partly_read[IndexOf(place)] = marked ? std::string(read) : std::string();
   }
   bool WholeTextSelected(Place place) const override {
-    return whole_selected[Slot(place)] && !texts[Slot(place)].empty();
+    return whole_selected[IndexOf(place)] && !texts[IndexOf(place)].empty();
   }
   void ReplaceWithSign(Place place) override {
-    texts[Slot(place)] = "-";
-    whole_selected[Slot(place)] = false;
+    texts[IndexOf(place)] = "-";
+    whole_selected[IndexOf(place)] = false;
   }
   void SetLabelText(Place place, std::string_view text) override {
-    labels[Slot(place)] = std::string(text);
-    ++label_writes[Slot(place)];
+    labels[IndexOf(place)] = std::string(text);
+    ++label_writes[IndexOf(place)];
   }
-  void SetLabelVisible(Place place, bool visible) override { label_visible[Slot(place)] = visible; }
-  void MarkStale(Place place, bool marked) override { stale[Slot(place)] = marked; }
+  void SetLabelVisible(Place place, bool visible) override { label_visible[IndexOf(place)] = visible; }
+  void MarkStale(Place place, bool marked) override { stale[IndexOf(place)] = marked; }
   void ConversionsChanged() override { ++conversions_changed; }
   void Announce(std::string_view message) override { announcements.emplace_back(message); }
   void ShowPopupMenu(MenuOpening opening) override {
@@ -65,8 +65,8 @@ class FakeView final : public FormMainView {
     if (on_about) on_about();
   }
 
-  const std::string& text(Place place) const { return texts[Slot(place)]; }
-  const std::string& label(Place place) const { return labels[Slot(place)]; }
+  const std::string& text(Place place) const { return texts[IndexOf(place)]; }
+  const std::string& label(Place place) const { return labels[IndexOf(place)]; }
 
   // As the program starts: only the radian box shown.
   std::array<bool, kPlaceCount> box_visible = {true, false, false, false, false, false};
@@ -83,7 +83,7 @@ class FakeView final : public FormMainView {
   Place focus = Place::Grads;
   std::vector<Place> caret_at_end;
   std::vector<std::string> log;
-  UnitIndex checked = Radian;
+  Unit checked = Unit::Radian;
   int popups = 0;
   MenuOpening last_opening = MenuOpening::AtPointer;
   int abouts = 0;
@@ -99,19 +99,19 @@ class FakeUser {
  public:
   FakeUser(FormMain& form, FakeView& view) : form_(form), view_(view) {}
 
-  void Click(UnitIndex unit) { form_.SelectUnit(unit); }
+  void Click(Unit unit) { form_.SelectUnit(unit); }
 
   // Types one character through the key handler.
   void Type(Place place, char32_t character) {
-    KeyAscii code = KeyAsciiOf(character);
-    form_.KeyTyped(place, code);
-    if (code == 0) return;
+    const KeyDecision decision = form_.KeyTyped(place, character);
+    if (decision.action == KeyDecision::Action::Drop) return;
+    const char32_t typed = decision.action == KeyDecision::Action::Replace ? decision.replacement : character;
     // A typed character replaces a whole selection, as it does in a box.
-    std::string text = std::exchange(view_.whole_selected[Slot(place)], false) ? std::string() : view_.text(place);
-    if (code == kBackspace) {
+    std::string text = std::exchange(view_.whole_selected[IndexOf(place)], false) ? std::string() : view_.text(place);
+    if (typed == kBackspace) {
       if (!text.empty()) text.pop_back();
     } else {
-      text += static_cast<char>(code);
+      text += static_cast<char>(typed);
     }
     Edit(place, std::move(text));
   }
@@ -121,20 +121,20 @@ class FakeUser {
 
   // Pastes text over the whole box, unfiltered, unless the logic takes it.
   void Paste(Place place, std::string_view text) {
-    view_.whole_selected[Slot(place)] = false;
+    view_.whole_selected[IndexOf(place)] = false;
     if (form_.TextPasted(place, text)) return;
     Edit(place, std::string(text));
   }
   // Ctrl+A, or Tab into the box.
-  void SelectAll(Place place) { view_.whole_selected[Slot(place)] = true; }
+  void SelectAll(Place place) { view_.whole_selected[IndexOf(place)] = true; }
 
   std::array<int, kPlaceCount> edits{};  // edits reported to the logic
 
  private:
   void Edit(Place place, std::string text) {
-    if (view_.texts[Slot(place)] == text) return;  // no change, nothing to report
-    view_.texts[Slot(place)] = text;
-    ++edits[Slot(place)];
+    if (view_.texts[IndexOf(place)] == text) return;  // no change, nothing to report
+    view_.texts[IndexOf(place)] = text;
+    ++edits[IndexOf(place)];
     form_.TextEdited(place, text);
   }
 

@@ -32,14 +32,14 @@ class FormMainMarksTest : public ::testing::Test {
   PlaceSet StaleShown() const {
     PlaceSet shown;
     for (const Place place : kPlaces) {
-      EXPECT_EQ(form.stale(place), view.stale[Slot(place)]) << "place " << Slot(place);
-      shown.set(Slot(place), view.stale[Slot(place)]);
+      EXPECT_EQ(form.stale(place), view.stale[IndexOf(place)]) << "place " << IndexOf(place);
+      shown.set(IndexOf(place), view.stale[IndexOf(place)]);
     }
     return shown;
   }
 
   // A unit's copy, from its menu.
-  std::string Copy(UnitIndex unit) {
+  std::string Copy(Unit unit) {
     form.PressOnUnit(unit, MouseButton::Right);
     return clipboard.text;
   }
@@ -52,7 +52,7 @@ class FormMainMarksTest : public ::testing::Test {
 
 PlaceSet Places(std::initializer_list<Place> places) {
   PlaceSet set;
-  for (const Place place : places) set.set(Slot(place));
+  for (const Place place : places) set.set(IndexOf(place));
   return set;
 }
 
@@ -65,7 +65,7 @@ const std::string kMinutesOverflowing = "1" + std::string(38, '0');  // 1e38 min
 
 struct StaleCase {
   const char* name;
-  UnitIndex unit;
+  Unit unit;
   std::vector<std::pair<Place, std::string>> pastes;
   PlaceSet stale;
 };
@@ -78,34 +78,34 @@ struct StaleCase {
 TEST_F(FormMainMarksTest, AnOverflowLeavesStaleExactlyTheLabelsNotComputedFromTheTexts) {
   const PlaceSet not_dms = Places({Place::Radians, Place::Degrees, Place::Grads});
   const StaleCase cases[] = {
-      {"radians beyond the float range", Radian, {{Place::Radians, kBeyond}}, ~Places({Place::Radians})},
-      {"radians whose degrees overflow", Radian, {{Place::Radians, kDegreesOverflow}}, ~Places({Place::Radians})},
-      {"radians whose grads overflow", Radian, {{Place::Radians, kOnlyGradsOverflow}}, Places({Place::Grads})},
-      {"degrees beyond the float range", Degree, {{Place::Degrees, kBeyond}}, ~Places({Place::Degrees})},
-      {"degrees whose grads overflow", Degree, {{Place::Degrees, kGradsOverflow}}, Places({Place::Grads})},
-      {"grads beyond the float range", Grad, {{Place::Grads, kBeyond}}, ~Places({Place::Grads})},
-      {"whole degrees beyond the float range", DegMinSec, {{Place::WholeDegrees, kBeyond}}, not_dms},
+      {"radians beyond the float range", Unit::Radian, {{Place::Radians, kBeyond}}, ~Places({Place::Radians})},
+      {"radians whose degrees overflow", Unit::Radian, {{Place::Radians, kDegreesOverflow}}, ~Places({Place::Radians})},
+      {"radians whose grads overflow", Unit::Radian, {{Place::Radians, kOnlyGradsOverflow}}, Places({Place::Grads})},
+      {"degrees beyond the float range", Unit::Degree, {{Place::Degrees, kBeyond}}, ~Places({Place::Degrees})},
+      {"degrees whose grads overflow", Unit::Degree, {{Place::Degrees, kGradsOverflow}}, Places({Place::Grads})},
+      {"grads beyond the float range", Unit::Grad, {{Place::Grads, kBeyond}}, ~Places({Place::Grads})},
+      {"whole degrees beyond the float range", Unit::DegMinSec, {{Place::WholeDegrees, kBeyond}}, not_dms},
       {"whole degrees whose grads overflow",
-       DegMinSec,
+       Unit::DegMinSec,
        {{Place::WholeDegrees, kGradsOverflow}},
        Places({Place::Grads})},
-      {"minutes beyond the float range", DegMinSec, {{Place::Minutes, kBeyond}}, not_dms},
+      {"minutes beyond the float range", Unit::DegMinSec, {{Place::Minutes, kBeyond}}, not_dms},
       {"minutes whose sum overflows",
-       DegMinSec,
+       Unit::DegMinSec,
        {{Place::WholeDegrees, kGradsOverflow}, {Place::Minutes, kMinutesOverflowing}},
        not_dms},
-      {"seconds beyond the float range", DegMinSec, {{Place::Seconds, kBeyond}}, not_dms},
+      {"seconds beyond the float range", Unit::DegMinSec, {{Place::Seconds, kBeyond}}, not_dms},
       {"seconds whose sum overflows",
-       DegMinSec,
+       Unit::DegMinSec,
        {{Place::WholeDegrees, kNearTheTop}, {Place::Seconds, kGradsOverflow}},
        not_dms},
       // The degrees convert, but from the seconds held before those typed.
       {"degrees converting beside seconds that cannot be held",
-       DegMinSec,
+       Unit::DegMinSec,
        {{Place::Seconds, kBeyond}, {Place::WholeDegrees, "3"}},
        not_dms},
       // Both boxes' numbers are held: the degrees and radians are theirs.
-      {"grads overflowing from two boxes", DegMinSec, {{Place::WholeDegrees, kGradsOverflow}, {Place::Minutes, "1"}},
+      {"grads overflowing from two boxes", Unit::DegMinSec, {{Place::WholeDegrees, kGradsOverflow}, {Place::Minutes, "1"}},
        Places({Place::Grads})},
   };
   for (const StaleCase& c : cases) {
@@ -118,17 +118,17 @@ TEST_F(FormMainMarksTest, AnOverflowLeavesStaleExactlyTheLabelsNotComputedFromTh
     EXPECT_EQ(StaleShown(), c.stale);
     bool marked = false;  // stale only while a box shown is marked
     for (const Place place : kPlaces) {
-      marked = marked || (RowOf(c.unit).test(Slot(place)) && view.out_of_range[Slot(place)]);
+      marked = marked || (RowOf(c.unit).test(IndexOf(place)) && view.out_of_range[IndexOf(place)]);
     }
     EXPECT_TRUE(marked);
-    for (UnitIndex unit = Radian; unit <= Grad; ++unit) {
+    for (const Unit unit : kUnits) {
       if (unit == c.unit) continue;
       // Beside degrees-minutes-seconds the radian label goes without its word.
       const std::string shown =
-          unit == DegMinSec ? view.label(Place::WholeDegrees) + " " + view.label(Place::Minutes) + " " +
-                                  view.label(Place::Seconds)
-                            : view.label(PlaceOf(unit)) + (unit == Radian && c.unit == DegMinSec ? " рад" : "");
-      EXPECT_EQ(Copy(unit), shown) << "unit " << unit;
+          unit == Unit::DegMinSec
+              ? view.label(Place::WholeDegrees) + " " + view.label(Place::Minutes) + " " + view.label(Place::Seconds)
+              : view.label(PlaceOf(unit)) + (unit == Unit::Radian && c.unit == Unit::DegMinSec ? " рад" : "");
+      EXPECT_EQ(Copy(unit), shown) << "unit " << IndexOf(unit);
     }
 
     for (const auto& [place, text] : c.pastes) user.Paste(place, "1");
@@ -139,11 +139,11 @@ TEST_F(FormMainMarksTest, AnOverflowLeavesStaleExactlyTheLabelsNotComputedFromTh
 TEST_F(FormMainMarksTest, TheStaleMarksFollowTheUnitSelected) {
   user.Paste(Place::Radians, kOnlyGradsOverflow);
   ASSERT_EQ(StaleShown(), Places({Place::Grads}));
-  user.Click(Degree);  // the degree box, never typed into, converts
+  user.Click(Unit::Degree);  // the degree box, never typed into, converts
   EXPECT_EQ(StaleShown(), PlaceSet{});
-  user.Click(Radian);  // the radian box still overflows at the grads
+  user.Click(Unit::Radian);  // the radian box still overflows at the grads
   EXPECT_EQ(StaleShown(), Places({Place::Grads}));
-  user.Click(Grad);  // the grad label is hidden, and every other converts from the grads box
+  user.Click(Unit::Grad);  // the grad label is hidden, and every other converts from the grads box
   EXPECT_EQ(StaleShown(), PlaceSet{});
 }
 
@@ -194,14 +194,14 @@ TEST_F(FormMainMarksTest, ThePartlyReadMarkGoesOnceTheWholeTextIsRead) {
   EXPECT_EQ(view.partly_read[0], "");
 
   // Each box keeps its own mark, shown or hidden.
-  user.Click(DegMinSec);
+  user.Click(Unit::DegMinSec);
   user.Paste(Place::Minutes, "30'");
-  EXPECT_EQ(view.partly_read[Slot(Place::Minutes)], "30");
-  user.Click(Radian);
-  user.Click(DegMinSec);
-  EXPECT_EQ(view.partly_read[Slot(Place::Minutes)], "30");
+  EXPECT_EQ(view.partly_read[IndexOf(Place::Minutes)], "30");
+  user.Click(Unit::Radian);
+  user.Click(Unit::DegMinSec);
+  EXPECT_EQ(view.partly_read[IndexOf(Place::Minutes)], "30");
   user.Paste(Place::Minutes, "30");
-  EXPECT_EQ(view.partly_read[Slot(Place::Minutes)], "");
+  EXPECT_EQ(view.partly_read[IndexOf(Place::Minutes)], "");
 }
 
 }  // namespace

@@ -16,22 +16,16 @@ namespace {
 using testing::FakeUser;
 using testing::FakeView;
 
-constexpr std::array<bool, kPlaceCount> kBoxesOf[kUnitCount] = {
-    {true, false, false, false, false, false},
-    {false, true, false, false, false, false},
-    {false, false, true, false, true, true},
-    {false, false, false, true, false, false},
-};
-
 class FormMainTest : public ::testing::Test {
  protected:
-  // The labels are exactly the complement of the boxes.
-  void ExpectUnitShown(UnitIndex unit) {
-    SCOPED_TRACE(::testing::Message() << "unit " << unit);
+  // The boxes of the unit's row are shown, the labels exactly over the
+  // other boxes.
+  void ExpectUnitShown(Unit unit) {
+    SCOPED_TRACE(::testing::Message() << "unit " << IndexOf(unit));
     EXPECT_EQ(form.selected_unit(), unit);
     for (std::size_t i = 0; i < kPlaceCount; ++i) {
-      EXPECT_EQ(view.box_visible[i], kBoxesOf[unit][i]) << "box " << i;
-      EXPECT_EQ(view.label_visible[i], !kBoxesOf[unit][i]) << "label " << i;
+      EXPECT_EQ(view.box_visible[i], RowOf(unit).test(i)) << "box " << i;
+      EXPECT_EQ(view.label_visible[i], !RowOf(unit).test(i)) << "label " << i;
     }
     EXPECT_EQ(view.focus, PlaceOf(unit));
   }
@@ -47,7 +41,7 @@ TEST_F(FormMainTest, StartsShownWithRadiansSelectedAndZeroEverywhere) {
   ASSERT_GE(view.log.size(), 2u);
   EXPECT_EQ(view.log.front(), "show");  // visible before the focus is given
   EXPECT_EQ(view.log[1], "focus 0");
-  ExpectUnitShown(Radian);
+  ExpectUnitShown(Unit::Radian);
   EXPECT_EQ(view.label(Place::Radians), "");
   EXPECT_EQ(view.label(Place::Degrees), "0.0°");
   EXPECT_EQ(view.label(Place::WholeDegrees), "0°");
@@ -75,15 +69,15 @@ TEST_F(FormMainTest, SwitchingUnitsCarriesNothingOver) {
   form.Load();
   user.Type(Place::Radians, '1');
 
-  user.Click(Degree);
-  ExpectUnitShown(Degree);
+  user.Click(Unit::Degree);
+  ExpectUnitShown(Unit::Degree);
   EXPECT_EQ(view.text(Place::Degrees), "");
   EXPECT_EQ(view.label(Place::Radians), "0.0 рад");
   EXPECT_EQ(view.label(Place::WholeDegrees), "0°");
   EXPECT_EQ(view.label(Place::Grads), "0.0 град");
 
-  user.Click(Radian);
-  ExpectUnitShown(Radian);
+  user.Click(Unit::Radian);
+  ExpectUnitShown(Unit::Radian);
   EXPECT_EQ(view.text(Place::Radians), "1");
   EXPECT_EQ(view.label(Place::Degrees), "57.29578°");
   EXPECT_EQ(view.label(Place::Grads), "63.66198 град");
@@ -92,8 +86,8 @@ TEST_F(FormMainTest, SwitchingUnitsCarriesNothingOver) {
 
 TEST_F(FormMainTest, DegMinSecRecalculatesFromItsThreeBoxes) {
   form.Load();
-  user.Click(DegMinSec);
-  ExpectUnitShown(DegMinSec);
+  user.Click(Unit::DegMinSec);
+  ExpectUnitShown(Unit::DegMinSec);
   user.Type(Place::WholeDegrees, '1');
   user.Type(Place::Minutes, '6');
   user.Type(Place::Seconds, "36");
@@ -101,34 +95,65 @@ TEST_F(FormMainTest, DegMinSecRecalculatesFromItsThreeBoxes) {
   EXPECT_EQ(view.label(Place::Radians), "0.01937315");  // no unit word in this mode
   EXPECT_EQ(view.label(Place::Grads), "1.233333 град");
 
-  user.Click(Grad);
-  ExpectUnitShown(Grad);
+  user.Click(Unit::Grad);
+  ExpectUnitShown(Unit::Grad);
   EXPECT_EQ(view.label(Place::WholeDegrees), "0°");  // the breakdown of 0 grads
 
   // Coming back re-reads all three boxes, whatever Dms held meanwhile.
-  user.Click(DegMinSec);
+  user.Click(Unit::DegMinSec);
   EXPECT_EQ(view.label(Place::Degrees), "1.11°");
 }
 
 TEST_F(FormMainTest, LeavingDegMinSecShowsTheBreakdownAgain) {
   form.Load();
-  user.Click(Degree);
+  user.Click(Unit::Degree);
   user.Type(Place::Degrees, "30.5");
-  user.Click(DegMinSec);
-  user.Click(Degree);
-  ExpectUnitShown(Degree);
+  user.Click(Unit::DegMinSec);
+  user.Click(Unit::Degree);
+  ExpectUnitShown(Unit::Degree);
   EXPECT_EQ(view.label(Place::WholeDegrees), "30°");
   EXPECT_EQ(view.label(Place::Minutes), "30'");
   EXPECT_EQ(view.label(Place::Seconds), "0''");
 }
 
+// From each unit an arrow goes to the next or the previous one, round the
+// four, and selects it as a click does: its boxes are read and focused.
+TEST_F(FormMainTest, ArrowKeysSelectTheNeighbouringUnitRoundTheFour) {
+  const struct {
+    Unit from;
+    ArrowKey key;
+    Unit to;
+  } cases[] = {
+      {Unit::Radian, ArrowKey::Down, Unit::Degree},      {Unit::Radian, ArrowKey::Right, Unit::Degree},
+      {Unit::Degree, ArrowKey::Down, Unit::DegMinSec},   {Unit::DegMinSec, ArrowKey::Right, Unit::Grad},
+      {Unit::Grad, ArrowKey::Down, Unit::Radian},        {Unit::Grad, ArrowKey::Right, Unit::Radian},
+      {Unit::Radian, ArrowKey::Up, Unit::Grad},          {Unit::Radian, ArrowKey::Left, Unit::Grad},
+      {Unit::Grad, ArrowKey::Up, Unit::DegMinSec},       {Unit::DegMinSec, ArrowKey::Left, Unit::Degree},
+      {Unit::Degree, ArrowKey::Up, Unit::Radian},
+  };
+  form.Load();
+  user.Click(Unit::Grad);
+  user.Type(Place::Grads, "100");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "unit " << IndexOf(c.from) << ", arrow " << static_cast<int>(c.key));
+    user.Click(c.from);
+    form.ArrowKeyOnUnit(c.from, c.key);
+    ExpectUnitShown(c.to);
+    EXPECT_EQ(view.checked, c.to);
+  }
+  // Arrived at by an arrow, the grads box is read as a click reads it.
+  user.Click(Unit::Radian);
+  form.ArrowKeyOnUnit(Unit::Radian, ArrowKey::Up);
+  EXPECT_EQ(view.label(Place::Degrees), "90.0°");
+}
+
 TEST_F(FormMainTest, SelectingTheSelectedUnitAgainRereadsItsBox) {
   form.Load();
-  user.Click(Grad);
+  user.Click(Unit::Grad);
   user.Type(Place::Grads, "100");
   view.focus = Place::Radians;  // the focus went elsewhere
-  user.Click(Grad);
-  ExpectUnitShown(Grad);
+  user.Click(Unit::Grad);
+  ExpectUnitShown(Unit::Grad);
   EXPECT_EQ(view.label(Place::Degrees), "90.0°");
 }
 
@@ -159,7 +184,7 @@ TEST_F(FormMainTest, MinusPutsOneSignInFrontOfTheText) {
   EXPECT_EQ(view.caret_at_end.size(), 1u);
   EXPECT_EQ(view.label(Place::Degrees), "-687.5494°");
 
-  user.Click(Grad);
+  user.Click(Unit::Grad);
   user.Type(Place::Grads, "50");
   user.Type(Place::Grads, '-');
   EXPECT_EQ(view.text(Place::Grads), "-50");
@@ -190,7 +215,7 @@ TEST_F(FormMainTest, MinusOverAWholeSelectionStartsANewNegativeNumber) {
 
   // In the degrees-minutes-seconds row: the degrees box starts anew; from
   // the minutes, the sign still goes in front of the degrees.
-  user.Click(DegMinSec);
+  user.Click(Unit::DegMinSec);
   user.Type(Place::WholeDegrees, "12");
   user.Type(Place::Minutes, "30");
   user.SelectAll(Place::Minutes);
@@ -205,7 +230,7 @@ TEST_F(FormMainTest, MinusOverAWholeSelectionStartsANewNegativeNumber) {
 
 TEST_F(FormMainTest, MinusInMinutesOrSecondsSignsTheDegreesBox) {
   form.Load();
-  user.Click(DegMinSec);
+  user.Click(Unit::DegMinSec);
   user.Type(Place::WholeDegrees, "12");
   user.Type(Place::Minutes, "30");
   view.focus = Place::Minutes;  // the user moved on to the minutes
@@ -218,13 +243,13 @@ TEST_F(FormMainTest, MinusInMinutesOrSecondsSignsTheDegreesBox) {
   EXPECT_EQ(view.label(Place::Degrees), "-12.5°");
 
   user.Type(Place::Seconds, '-');  // already negative
-  EXPECT_EQ(view.signs_put[Slot(Place::WholeDegrees)], 1);
+  EXPECT_EQ(view.signs_put[IndexOf(Place::WholeDegrees)], 1);
   EXPECT_EQ(view.text(Place::WholeDegrees), "-12");
 }
 
 TEST_F(FormMainTest, MinusInSecondsWithEmptyDegreesMakesTheAngleNegative) {
   form.Load();
-  user.Click(DegMinSec);
+  user.Click(Unit::DegMinSec);
   user.Type(Place::Minutes, "30");
   user.Type(Place::Seconds, '-');
   EXPECT_EQ(view.text(Place::WholeDegrees), "-");
@@ -239,7 +264,7 @@ TEST_F(FormMainTest, PastedTextIsReadAsItStands) {
   user.Paste(Place::Radians, "1e5x");
   EXPECT_EQ(view.text(Place::Radians), "1e5x");
   EXPECT_EQ(view.label(Place::Degrees), "57.29578°");
-  user.Click(DegMinSec);
+  user.Click(Unit::DegMinSec);
   user.Paste(Place::Minutes, "-30");  // a sign where typing cannot put one
   user.Type(Place::WholeDegrees, "10");
   EXPECT_EQ(view.label(Place::Degrees), "10.5°");
@@ -254,9 +279,9 @@ TEST_F(FormMainTest, ANumberBeyondTheFloatRangeIsMarkedAndSurvived) {
   EXPECT_EQ(view.label(Place::Degrees), "286478900000000000000000000000000000000.0°");  // 5e36, the last one held
 
   // Switching away and back keeps the mark, and the row is shown as usual.
-  user.Click(Degree);
-  user.Click(Radian);
-  ExpectUnitShown(Radian);
+  user.Click(Unit::Degree);
+  user.Click(Unit::Radian);
+  ExpectUnitShown(Unit::Radian);
   EXPECT_TRUE(view.out_of_range[0]);
 
   user.Paste(Place::Radians, "1");
@@ -276,7 +301,7 @@ TEST_F(FormMainTest, ANumberBeyondTheFloatRangeIsMarkedAndSurvived) {
 TEST_F(FormMainTest, MarksOfARowFollowItsRecalculation) {
   const std::string held = "34" + std::string(37, '0');  // 3.4e38: held, its grads are not
   form.Load();
-  user.Click(DegMinSec);
+  user.Click(Unit::DegMinSec);
   user.Paste(Place::WholeDegrees, held);
   EXPECT_TRUE(form.out_of_range(Place::WholeDegrees));
   user.Paste(Place::Minutes, "1" + std::string(38, '0'));  // the sum overflows
@@ -288,12 +313,12 @@ TEST_F(FormMainTest, MarksOfARowFollowItsRecalculation) {
   EXPECT_EQ(view.label(Place::Degrees), "1666667000000000000000000000000000000.0°");
   EXPECT_FALSE(form.out_of_range(Place::WholeDegrees));
   EXPECT_FALSE(form.out_of_range(Place::Minutes));
-  EXPECT_FALSE(view.out_of_range[Slot(Place::Minutes)]);
+  EXPECT_FALSE(view.out_of_range[IndexOf(Place::Minutes)]);
   EXPECT_TRUE(form.out_of_range(Place::Seconds));  // its own number still cannot be held
-  EXPECT_TRUE(view.out_of_range[Slot(Place::Seconds)]);
+  EXPECT_TRUE(view.out_of_range[IndexOf(Place::Seconds)]);
 
   user.Paste(Place::Seconds, "30");
-  EXPECT_FALSE(view.out_of_range[Slot(Place::Seconds)]);
+  EXPECT_FALSE(view.out_of_range[IndexOf(Place::Seconds)]);
 }
 
 TEST_F(FormMainTest, MinusThatOverflowsStillMovesTheCaret) {

@@ -27,7 +27,7 @@
 
 using zimrol::FormMainWindow;
 using zimrol::Place;
-using zimrol::testing::HasFocus;
+using zimrol::HasWindowFocus;
 using zimrol::testing::Keys;
 
 namespace {
@@ -68,16 +68,16 @@ class FormMainWindowTest : public QObject {
   }
 
   void controlsCarryTheirDesignNames() {
-    QCOMPARE(window->option(zimrol::DegMinSec)->objectName(), QStringLiteral("Option1_2"));
+    QCOMPARE(window->option(zimrol::Unit::DegMinSec)->objectName(), QStringLiteral("Option1_2"));
     QCOMPARE(window->box(Place::Minutes)->objectName(), QStringLiteral("Text3_2"));
     QCOMPARE(window->label(Place::Seconds)->objectName(), QStringLiteral("Label4_2"));
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("Label1_3")), window->label(Place::Grads));
   }
 
   void startsInTheRadianBox() {
-    QVERIFY(window->option(zimrol::Radian)->isChecked());
+    QVERIFY(window->option(zimrol::Unit::Radian)->isChecked());
     QVERIFY(window->box(Place::Radians)->isVisible());
-    QVERIFY(HasFocus(window->box(Place::Radians)));
+    QVERIFY(HasWindowFocus(window->box(Place::Radians)));
     QVERIFY(!window->label(Place::Radians)->isVisible());
     QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("0.0°"));
   }
@@ -93,6 +93,8 @@ class FormMainWindowTest : public QObject {
     QTest::newRow("a digit converts") << QTestEventList(Keys().Type("1")) << "1" << 1 << "57.29578°";
     QTest::newRow("letters, blanks, signs and Enter are dropped")
         << QTestEventList(Keys().Type("1").Type("бe Ж+/").Press(Qt::Key_Return)) << "1" << 1 << "57.29578°";
+    QTest::newRow("a key that types two digits at once is dropped")
+        << QTestEventList(Keys().Type("1").TypeByOneKey("23")) << "1" << 1 << "57.29578°";
     QTest::newRow("a comma becomes a point where typed")
         << QTestEventList(Keys().Type("12").Press(Qt::Key_Left).Type(",")) << "1.2" << 2 << "68.75494°";
     QTest::newRow("minus signs the whole text, caret to the end, selection gone")
@@ -145,53 +147,53 @@ class FormMainWindowTest : public QObject {
   }
 
   void optionButtonsSwitchTheRowShown() {
-    QTest::mouseClick(window->option(zimrol::DegMinSec), Qt::LeftButton);
-    QVERIFY(window->option(zimrol::DegMinSec)->isChecked());
+    QTest::mouseClick(window->option(zimrol::Unit::DegMinSec), Qt::LeftButton);
+    QVERIFY(window->option(zimrol::Unit::DegMinSec)->isChecked());
     for (const Place place : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
       QVERIFY(window->box(place)->isVisible());
       QVERIFY(!window->label(place)->isVisible());
     }
     QVERIFY(!window->box(Place::Radians)->isVisible());
-    QVERIFY(HasFocus(window->box(Place::WholeDegrees)));
+    QVERIFY(HasWindowFocus(window->box(Place::WholeDegrees)));
     QVERIFY(window->label(Place::Radians)->isVisible());
 
     // Tab runs from the degrees to the minutes to the seconds box.
     QTest::keyClick(window->box(Place::WholeDegrees), Qt::Key_Tab);
-    QVERIFY(HasFocus(window->box(Place::Minutes)));
+    QVERIFY(HasWindowFocus(window->box(Place::Minutes)));
     QTest::keyClick(window->box(Place::Minutes), Qt::Key_Tab);
-    QVERIFY(HasFocus(window->box(Place::Seconds)));
+    QVERIFY(HasWindowFocus(window->box(Place::Seconds)));
 
     QTest::keyClicks(window->box(Place::Seconds), "-");  // signs the degrees box
     QCOMPARE(window->box(Place::WholeDegrees)->text(), QStringLiteral("-"));
-    QVERIFY(HasFocus(window->box(Place::Seconds)));
+    QVERIFY(HasWindowFocus(window->box(Place::Seconds)));
   }
 
   void tabReachesOnlyTheSelectedOptionButton() {
     QWidget* start = window->box(Place::Radians);
     QCOMPARE(window->focusWidget(), start);
     QTest::keyClick(start, Qt::Key_Tab);
-    QCOMPARE(window->focusWidget(), window->option(zimrol::Radian));
+    QCOMPARE(window->focusWidget(), window->option(zimrol::Unit::Radian));
     QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
     QCOMPARE(window->focusWidget(), start);
   }
 
   void arrowKeysOnTheOptionButtonsSwitchUnits() {
-    window->option(zimrol::Radian)->setFocus();
-    QTest::keyClick(window->option(zimrol::Radian), Qt::Key_Down);
-    QVERIFY(window->option(zimrol::Degree)->isChecked());
+    window->option(zimrol::Unit::Radian)->setFocus();
+    QTest::keyClick(window->option(zimrol::Unit::Radian), Qt::Key_Down);
+    QVERIFY(window->option(zimrol::Unit::Degree)->isChecked());
     QVERIFY(window->box(Place::Degrees)->isVisible());
-    QVERIFY(HasFocus(window->box(Place::Degrees)));
-    window->option(zimrol::Degree)->setFocus();
-    QTest::keyClick(window->option(zimrol::Degree), Qt::Key_Up);
-    QTest::keyClick(window->option(zimrol::Radian), Qt::Key_Up);  // wraps round to the last
-    QVERIFY(window->option(zimrol::Grad)->isChecked());
-    QVERIFY(HasFocus(window->box(Place::Grads)));
+    QVERIFY(HasWindowFocus(window->box(Place::Degrees)));
+    window->option(zimrol::Unit::Degree)->setFocus();
+    QTest::keyClick(window->option(zimrol::Unit::Degree), Qt::Key_Up);
+    QTest::keyClick(window->option(zimrol::Unit::Radian), Qt::Key_Up);  // wraps round to the last
+    QVERIFY(window->option(zimrol::Unit::Grad)->isChecked());
+    QVERIFY(HasWindowFocus(window->box(Place::Grads)));
   }
 
   void captionsFitTheirButtons() {
-    const QFontInfo used(window->option(zimrol::Radian)->font());
+    const QFontInfo used(window->option(zimrol::Unit::Radian)->font());
     qInfo("controls use %s at %.2f pt", qPrintable(used.family()), used.pointSizeF());
-    for (zimrol::UnitIndex i = zimrol::Radian; i <= zimrol::Grad; ++i) {
+    for (const zimrol::Unit i : zimrol::kUnits) {
       QRadioButton* option = window->option(i);
       QVERIFY2(option->sizeHint().width() <= option->width(),
                qPrintable(option->text() + QStringLiteral(" needs %1 px").arg(option->sizeHint().width())));
@@ -214,7 +216,7 @@ class FormMainWindowTest : public QObject {
 
   // The whole degrees of a large angle do not fit their 37 pixels.
   void aWholeDegreesValueTooWideIsCutVisibly() {
-    QTest::mouseClick(window->option(zimrol::Degree), Qt::LeftButton);
+    QTest::mouseClick(window->option(zimrol::Unit::Degree), Qt::LeftButton);
     QTest::keyClicks(window->box(Place::Degrees), "1234567");
     const zimrol::ValueLabel* whole = window->label(Place::WholeDegrees);
     QCOMPARE(whole->value(), QStringLiteral("1234567°"));
@@ -226,23 +228,23 @@ class FormMainWindowTest : public QObject {
   void rightPressOpensTheCopyMenu() {
     QTest::keyClicks(window->box(Place::Radians), "1");
     QTimer::singleShot(0, this, [this] {
-      QMenu* menu = window->popupMenu();
+      QMenu* menu = window->popup_menu();
       QVERIFY(menu != nullptr);
       QCOMPARE(menu->defaultAction()->text(), QStringLiteral("Копировать"));
       QVERIFY(menu->defaultAction()->font().bold());
       menu->defaultAction()->trigger();
       menu->close();
     });
-    QTest::mousePress(window->option(zimrol::Degree), Qt::RightButton);
+    QTest::mousePress(window->option(zimrol::Unit::Degree), Qt::RightButton);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("57.29578°"));
-    QVERIFY(window->option(zimrol::Radian)->isChecked());  // a right press selects nothing
-    QCOMPARE(window->logic().menu_unit(), zimrol::Degree);
+    QVERIFY(window->option(zimrol::Unit::Radian)->isChecked());  // a right press selects nothing
+    QCOMPARE(window->logic().menu_unit(), zimrol::Unit::Degree);
   }
 
   void leftPressOnALabelOpensNothing() {
     QTest::mousePress(window->label(Place::Grads), Qt::LeftButton);
-    QVERIFY(window->popupMenu() == nullptr);
-    QCOMPARE(window->logic().menu_unit(), zimrol::Radian);
+    QVERIFY(window->popup_menu() == nullptr);
+    QCOMPARE(window->logic().menu_unit(), zimrol::Unit::Radian);
   }
 
  private:

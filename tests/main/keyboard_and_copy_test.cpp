@@ -27,8 +27,8 @@
 
 using zimrol::FormMainWindow;
 using zimrol::Place;
-using zimrol::UnitIndex;
-using zimrol::testing::HasFocus;
+using zimrol::Unit;
+using zimrol::HasWindowFocus;
 using zimrol::testing::Keys;
 
 namespace {
@@ -82,24 +82,26 @@ class KeyboardAndCopyTest : public QObject {
   // on an option button was.
   void everyUnitIsReachableFromTheKeyboard_data() {
     QTest::addColumn<int>("arrow");
-    QTest::addColumn<QList<int>>("units");
-    QTest::newRow("Down") << int(Qt::Key_Down) << QList<int>{1, 2, 3, 0};
-    QTest::newRow("Right") << int(Qt::Key_Right) << QList<int>{1, 2, 3, 0};
-    QTest::newRow("Up") << int(Qt::Key_Up) << QList<int>{3, 2, 1, 0};
-    QTest::newRow("Left") << int(Qt::Key_Left) << QList<int>{3, 2, 1, 0};
+    QTest::addColumn<QList<Unit>>("units");
+    const QList<Unit> down = {Unit::Degree, Unit::DegMinSec, Unit::Grad, Unit::Radian};
+    const QList<Unit> up = {Unit::Grad, Unit::DegMinSec, Unit::Degree, Unit::Radian};
+    QTest::newRow("Down") << int(Qt::Key_Down) << down;
+    QTest::newRow("Right") << int(Qt::Key_Right) << down;
+    QTest::newRow("Up") << int(Qt::Key_Up) << up;
+    QTest::newRow("Left") << int(Qt::Key_Left) << up;
   }
   void everyUnitIsReachableFromTheKeyboard() {
     QFETCH(int, arrow);
-    QFETCH(QList<int>, units);
-    UnitIndex selected = zimrol::Radian;
+    QFETCH(QList<Unit>, units);
+    Unit selected = Unit::Radian;
     bool backwards = false;
-    for (const int unit : units) {
+    for (const Unit unit : units) {
       QWidget* reached = TabToAnOptionButton(backwards);
       QCOMPARE(reached, window->option(selected));
       QTest::keyClick(reached, static_cast<Qt::Key>(arrow));
-      selected = static_cast<UnitIndex>(unit);
+      selected = unit;
       QVERIFY(window->option(selected)->isChecked());
-      QVERIFY(HasFocus(window->box(zimrol::PlaceOf(selected))));
+      QVERIFY(HasWindowFocus(window->box(zimrol::PlaceOf(selected))));
       backwards = !backwards;
     }
   }
@@ -123,10 +125,10 @@ class KeyboardAndCopyTest : public QObject {
     QTest::mousePress(pressed, Qt::RightButton);
     QTest::mouseRelease(pressed, Qt::RightButton);
     QCOMPARE(menus.opened, 1);
-    QVERIFY(HasFocus(box));
+    QVERIFY(HasWindowFocus(box));
     QTest::keyClicks(window->focusWidget(), "2");
     QCOMPARE(box->text(), QStringLiteral("12"));
-    QCOMPARE(TabToAnOptionButton(false), window->option(zimrol::Radian));
+    QCOMPARE(TabToAnOptionButton(false), window->option(zimrol::Unit::Radian));
   }
 
   // Characters typed with Alt, Meta or Super held never reach a box; the
@@ -166,7 +168,7 @@ class KeyboardAndCopyTest : public QObject {
     QFETCH(int, held);
     QTest::keyClicks(window->box(Place::Radians), "1");
     QWidget* button = TabToAnOptionButton(false);
-    QCOMPARE(button, window->option(zimrol::Radian));
+    QCOMPARE(button, window->option(zimrol::Unit::Radian));
     const QPoint below = button->mapToGlobal(QPoint(0, button->height()));
     QPoint opened_at;
     QAction* active = nullptr;
@@ -194,42 +196,42 @@ class KeyboardAndCopyTest : public QObject {
   // the unit's "Копировать" copies, which a shown label shows. The digits
   // of the keypad count as the same keys.
   void copyShortcutsCopyEveryUnitFromAnywhere_data() {
-    QTest::addColumn<int>("unit");
+    QTest::addColumn<Unit>("selected");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("from_button");
     const char* typed[] = {"1", "-12.5", "10", "100"};
-    for (int unit = zimrol::Radian; unit <= zimrol::Grad; ++unit) {
+    for (const Unit unit : zimrol::kUnits) {
       for (const bool from_button : {false, true}) {
-        QTest::addRow("unit %d, from the %s", unit, from_button ? "option button" : "box")
-            << unit << QString::fromLatin1(typed[unit]) << from_button;
+        QTest::addRow("unit %zu, from the %s", zimrol::IndexOf(unit), from_button ? "option button" : "box")
+            << unit << QString::fromLatin1(typed[zimrol::IndexOf(unit)]) << from_button;
       }
     }
   }
   void copyShortcutsCopyEveryUnitFromAnywhere() {
-    QFETCH(int, unit);
+    QFETCH(Unit, selected);
     QFETCH(QString, typed);
     QFETCH(bool, from_button);
-    const auto selected = static_cast<UnitIndex>(unit);
     QRadioButton* button = window->option(selected);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));  // on its circle
     QTest::keyClicks(window->box(zimrol::PlaceOf(selected)), typed);
-    if (selected == zimrol::DegMinSec) QTest::keyClicks(window->box(Place::Seconds), "36");
+    if (selected == zimrol::Unit::DegMinSec) QTest::keyClicks(window->box(Place::Seconds), "36");
     QWidget* focused = from_button ? TabToAnOptionButton(false) : window->focusWidget();
     QVERIFY(focused != nullptr);
     QCOMPARE(focused->objectName(), from_button ? window->option(selected)->objectName()
                                                 : window->box(zimrol::PlaceOf(selected))->objectName());
     const QString text_before = window->box(zimrol::PlaceOf(selected))->text();
     const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
-    for (UnitIndex copied = zimrol::Radian; copied <= zimrol::Grad; ++copied) {
+    for (const Unit copied : zimrol::kUnits) {
+      const Qt::Key digit = digits[zimrol::IndexOf(copied)];
       for (const Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::KeypadModifier}) {
         QApplication::clipboard()->clear();
-        QTest::keyClick(focused, digits[copied], held);
+        QTest::keyClick(focused, digit, held);
         const QString shortcut_copy = QApplication::clipboard()->text();
-        QVERIFY2(!shortcut_copy.isEmpty(), qPrintable(QStringLiteral("Ctrl+%1 copied nothing").arg(copied + 1)));
+        QVERIFY2(!shortcut_copy.isEmpty(), qPrintable(QStringLiteral("Ctrl+%1 copied nothing").arg(QChar(digit))));
         QCOMPARE(shortcut_copy, MenuCopy(copied));
         if (copied != selected) QCOMPARE(shortcut_copy, ShownCopy(copied));
       }
-      QVERIFY(HasFocus(focused));
+      QVERIFY(HasWindowFocus(focused));
       QCOMPARE(window->box(zimrol::PlaceOf(selected))->text(), text_before);
     }
   }
@@ -237,7 +239,7 @@ class KeyboardAndCopyTest : public QObject {
   // The menu shows its unit's shortcut beside "Копировать", whose text
   // stays as it is.
   void theMenuShowsItsUnitsShortcut() {
-    for (UnitIndex unit = zimrol::Radian; unit <= zimrol::Grad; ++unit) {
+    for (const Unit unit : zimrol::kUnits) {
       QString text;
       QKeySequence shown;
       bool visible = false;
@@ -250,7 +252,7 @@ class KeyboardAndCopyTest : public QObject {
       QTest::mousePress(window->option(unit), Qt::RightButton);
       QCOMPARE(menus.opened, 1);
       QCOMPARE(text, QStringLiteral("Копировать"));
-      QCOMPARE(shown, QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + unit)));
+      QCOMPARE(shown, QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + zimrol::IndexOf(unit))));
       QVERIFY(visible);
     }
   }
@@ -259,8 +261,8 @@ class KeyboardAndCopyTest : public QObject {
   // while degrees are typed, comes back with the value that degrees copy.
   void aLabelShownAfterAnOverflowCopiesWhatItShows() {
     QTest::keyClicks(window->box(Place::Radians), QStringLiteral("2") + QString(37, QLatin1Char('0')));
-    QTest::mouseClick(window->option(zimrol::Degree), Qt::LeftButton);
-    QTest::mouseClick(window->option(zimrol::Radian), Qt::LeftButton);
+    QTest::mouseClick(window->option(zimrol::Unit::Degree), Qt::LeftButton);
+    QTest::mouseClick(window->option(zimrol::Unit::Radian), Qt::LeftButton);
     QLabel* degrees = window->label(Place::Degrees);
     MenuHandler menus(ChooseCopy);
     QTest::mousePress(degrees, Qt::RightButton);
@@ -271,7 +273,7 @@ class KeyboardAndCopyTest : public QObject {
   // Degrees 3.4e38 (the grads overflow), minutes 1e38 (the sum does), then
   // degrees 3: the row converts, and no box of it stays marked.
   void aRowThatConvertsLosesEveryMark() {
-    QTest::mouseClick(window->option(zimrol::DegMinSec), Qt::LeftButton);
+    QTest::mouseClick(window->option(zimrol::Unit::DegMinSec), Qt::LeftButton);
     Paste(Place::WholeDegrees, QStringLiteral("34") + QString(37, QLatin1Char('0')));
     Paste(Place::Minutes, QStringLiteral("1") + QString(38, QLatin1Char('0')));
     QVERIFY(!window->box(Place::Minutes)->toolTip().isEmpty());
@@ -292,26 +294,26 @@ class KeyboardAndCopyTest : public QObject {
   // The sign is an edit of its own: Ctrl+Z in the box that took it takes it
   // back, and the labels follow.
   void undoTakesBackTheSign_data() {
-    QTest::addColumn<int>("unit");
-    QTest::addColumn<int>("typed_in");  // the box the minus is typed into
+    QTest::addColumn<Unit>("unit");
+    QTest::addColumn<Place>("typed_in");  // the box the minus is typed into
     QTest::addColumn<QString>("degrees");
-    QTest::newRow("in the radian box") << int(zimrol::Radian) << int(Place::Radians) << "687.5494°";
-    QTest::newRow("from the minutes box") << int(zimrol::DegMinSec) << int(Place::Minutes) << "12.0°";
+    QTest::newRow("in the radian box") << Unit::Radian << Place::Radians << "687.5494°";
+    QTest::newRow("from the minutes box") << Unit::DegMinSec << Place::Minutes << "12.0°";
   }
   void undoTakesBackTheSign() {
-    QFETCH(int, unit);
-    QFETCH(int, typed_in);
+    QFETCH(Unit, unit);
+    QFETCH(Place, typed_in);
     QFETCH(QString, degrees);
-    const Place signed_place = zimrol::PlaceOf(static_cast<UnitIndex>(unit));
-    QTest::mouseClick(window->option(static_cast<UnitIndex>(unit)), Qt::LeftButton);
+    const Place signed_place = zimrol::PlaceOf(unit);
+    QTest::mouseClick(window->option(unit), Qt::LeftButton);
     zimrol::ValueBox* box = window->box(signed_place);
     QTest::keyClicks(box, "12");
-    QTest::keyClicks(window->box(static_cast<Place>(typed_in)), "-");
+    QTest::keyClicks(window->box(typed_in), "-");
     QCOMPARE(box->text(), QStringLiteral("-12"));
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(box->text(), QStringLiteral("12"));
-    const Place shown = unit == zimrol::Radian ? Place::Degrees : Place::Radians;
-    const QString expected = unit == zimrol::Radian ? degrees : QStringLiteral("0.2094395");
+    const Place shown = unit == Unit::Radian ? Place::Degrees : Place::Radians;
+    const QString expected = unit == Unit::Radian ? degrees : QStringLiteral("0.2094395");
     QCOMPARE(window->label(shown)->text(), expected);
   }
 
@@ -327,9 +329,9 @@ class KeyboardAndCopyTest : public QObject {
     zimrol::ValueBox* box = window->box(Place::Radians);
     QTest::keyClicks(box, "12");
     if (tab_in) {
-      QCOMPARE(TabToAnOptionButton(false), window->option(zimrol::Radian));
+      QCOMPARE(TabToAnOptionButton(false), window->option(zimrol::Unit::Radian));
       QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-      QVERIFY(HasFocus(box));
+      QVERIFY(HasWindowFocus(box));
     } else {
       QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     }
@@ -359,7 +361,7 @@ class KeyboardAndCopyTest : public QObject {
   }
 
   // What a unit's "Копировать" copies, chosen with the mouse.
-  QString MenuCopy(UnitIndex unit) {
+  QString MenuCopy(Unit unit) {
     QApplication::clipboard()->clear();
     MenuHandler menus(ChooseCopy);
     QTest::mousePress(window->option(unit), Qt::RightButton);
@@ -371,18 +373,19 @@ class KeyboardAndCopyTest : public QObject {
   }
 
   // The copy text of a unit as its shown labels give it.
-  QString ShownCopy(UnitIndex unit) const {
+  QString ShownCopy(Unit unit) const {
     switch (unit) {
-      case zimrol::Radian: {
+      case zimrol::Unit::Radian: {
         const QString shown = window->label(Place::Radians)->text();
         return shown.endsWith(QStringLiteral(" рад")) ? shown : shown + QStringLiteral(" рад");
       }
-      case zimrol::Degree: return window->label(Place::Degrees)->text();
-      case zimrol::DegMinSec:
+      case zimrol::Unit::Degree: return window->label(Place::Degrees)->text();
+      case zimrol::Unit::DegMinSec:
         return window->label(Place::WholeDegrees)->text() + QLatin1Char(' ') + window->label(Place::Minutes)->text() +
                QLatin1Char(' ') + window->label(Place::Seconds)->text();
-      default: return window->label(Place::Grads)->text();
+      case zimrol::Unit::Grad: break;
     }
+    return window->label(Place::Grads)->text();
   }
 
   // Replaces a box's text through the clipboard and Ctrl+V.

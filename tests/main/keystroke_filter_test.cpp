@@ -9,29 +9,43 @@
 namespace zimrol {
 namespace {
 
-struct FilterCase {
-  KeyAscii code;
-  KeyAscii expected;
-};
-
 TEST(FilterNumberKey, KeepsWhatANumberNeeds) {
-  const FilterCase cases[] = {
-      {0, 0},      {7, 0},   {8, 8},   {9, 0},          {13, 0},    {27, 0},   {32, 0},    {43, 0},
-      {44, 46},    {45, 45}, {46, 46}, {47, 0},         {48, 48},   {53, 53},  {57, 57},   {58, 0},
-      {101, 0},    {127, 0}, {1073, 0}, {32767, 0},     {-1, -1},   {-32768, -32768},
+  constexpr KeyDecision kKeep = KeyDecision::Keep();
+  constexpr KeyDecision kDrop = KeyDecision::Drop();
+  const struct {
+    char32_t typed;
+    KeyDecision decision;
+  } cases[] = {
+      {U'0', kKeep},
+      {U'5', kKeep},
+      {U'9', kKeep},
+      {kPoint, kKeep},
+      {kBackspace, kKeep},
+      {kMinus, kKeep},  // for the key handlers, which sign the number instead
+      {kComma, KeyDecision::ReplaceWith(kPoint)},
+      {U'\0', kDrop},
+      {U'\a', kDrop},
+      {U'\t', kDrop},
+      {kCarriageReturn, kDrop},
+      {U'\x1b', kDrop},
+      {U' ', kDrop},
+      {U'+', kDrop},
+      {U'/', kDrop},
+      {U':', kDrop},
+      {U'e', kDrop},
+      {U'\x7f', kDrop},
+      {U'\u0431', kDrop},  // a Cyrillic letter
+      {U'\u0661', kDrop},  // an Arabic-Indic one: a digit, not one that numbers are read with
+      {U'\uff10', kDrop},  // a full-width zero
+      // Characters whose low bits are those of a digit or the point: the whole code counts.
+      {U'\u0130', kDrop},
+      {U'\u012e', kDrop},
+      {U'\U00010035', kDrop},
+      {U'\uFFFD', kDrop},  // what a key that types several characters hands on
+      {U'\U0001F600', kDrop},
   };
-  for (const FilterCase& c : cases) {
-    KeyAscii code = c.code;
-    FilterNumberKey(code);
-    EXPECT_EQ(code, c.expected) << "code " << c.code;
-  }
-}
-
-TEST(KeyAsciiOf, GivesLettersOfEveryScriptACodeAboveTheDigits) {
-  EXPECT_EQ(KeyAsciiOf(U'7'), 55);
-  EXPECT_EQ(KeyAsciiOf(U','), kComma);
-  for (const char32_t letter : {U'e', U'Z', U'\u0431', U'\u00e9', U'\uffff', U'\U0001f600'}) {
-    EXPECT_GT(KeyAsciiOf(letter), 57) << static_cast<unsigned>(letter);
+  for (const auto& c : cases) {
+    EXPECT_EQ(FilterNumberKey(c.typed), c.decision) << "U+" << std::hex << static_cast<unsigned>(c.typed);
   }
 }
 

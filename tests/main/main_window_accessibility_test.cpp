@@ -91,7 +91,7 @@ class MainWindowAccessibilityTest : public QObject {
     QTest::keyClicks(window->box(Place::Radians), "1");
     QCOMPARE(Description(Place::Radians), QStringLiteral("57.29578°, 57° 17' 45'', 63.66198 град"));
     QCOMPARE(Description(Place::Degrees), QString());
-    QRadioButton* dms = window->option(zimrol::DegMinSec);
+    QRadioButton* dms = window->option(zimrol::Unit::DegMinSec);
     QTest::mouseClick(dms, Qt::LeftButton, {}, QPoint(4, dms->height() / 2));
     QTest::keyClicks(window->box(Place::WholeDegrees), "1");
     for (const Place place : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
@@ -128,7 +128,7 @@ class MainWindowAccessibilityTest : public QObject {
     QCOMPARE(notice->role(), QAccessible::Notification);
     QCOMPARE(notice->text(QAccessible::Name), said);
     QVERIFY(shown.front()->geometry().isEmpty());
-    QVERIFY(zimrol::testing::HasFocus(box));
+    QVERIFY(zimrol::HasWindowFocus(box));
     QCOMPARE(box->text(), QStringLiteral("1"));
   }
 
@@ -145,7 +145,7 @@ class MainWindowAccessibilityTest : public QObject {
       said_in_the_menu = !ShownNotices().isEmpty();
       menu->close();
     });
-    QTest::mousePress(window->option(zimrol::Grad), Qt::RightButton);
+    QTest::mousePress(window->option(zimrol::Unit::Grad), Qt::RightButton);
     QVERIFY(!said_in_the_menu);
     const QList<SpokenNotice*> shown = ShownNotices();
     QCOMPARE(shown.size(), 1);

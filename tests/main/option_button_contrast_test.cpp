@@ -105,13 +105,13 @@ class OptionButtonContrastTest : public QObject {
     const QColor background = window->palette().color(QPalette::Window);
     if (own && qEnvironmentVariable("GTK_THEME").endsWith(QLatin1String(":dark")))
       QVERIFY2(background.lightness() < 128, "Qt's GTK platform theme is not in use (qt6-gtk-platformtheme)");
-    for (zimrol::UnitIndex unit = zimrol::Radian; unit <= zimrol::Grad; ++unit) ExpectLegibleRing(*window->option(unit));
+    for (const zimrol::Unit unit : zimrol::kUnits) ExpectLegibleRing(*window->option(unit));
     // Reached by Tab, the chosen unit's button draws its ring in the
     // highlight's colour.
-    QRadioButton* chosen = window->option(zimrol::Radian);
-    for (int tab = 0; tab < 8 && !zimrol::testing::HasFocus(chosen); ++tab)
+    QRadioButton* chosen = window->option(zimrol::Unit::Radian);
+    for (int tab = 0; tab < 8 && !zimrol::HasWindowFocus(chosen); ++tab)
       QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-    QVERIFY(zimrol::testing::HasFocus(chosen));
+    QVERIFY(zimrol::HasWindowFocus(chosen));
     ExpectLegibleRing(*chosen);
     window.reset();
     QApplication::setPalette(before);
@@ -126,7 +126,7 @@ class OptionButtonContrastTest : public QObject {
                qPrintable(QStringLiteral("%1 (%2%3): no pixel of the ring's eighth %4 reaches 3:1 on %5; the best "
                                          "pixel of the ring reaches %6:1")
                               .arg(button.text(), button.isChecked() ? "chosen" : "not chosen",
-                                   zimrol::testing::HasFocus(&button) ? ", focused" : "")
+                                   zimrol::HasWindowFocus(&button) ? ", focused" : "")
                               .arg(sector)
                               .arg(background.name())
                               .arg(ring.best, 0, 'f', 2)));

@@ -117,7 +117,7 @@ class PopupMenuTest : public QObject {
   // that the press returns.
   void WithTheMenu(const std::function<void(QMenu*)>& act) {
     QTimer::singleShot(0, this, [this, act] {
-      QMenu* menu = window->popupMenu();
+      QMenu* menu = window->popup_menu();
       if (menu == nullptr || !QTest::qWaitForWindowExposed(menu)) {
         QFAIL("the menu did not open");
         return;
@@ -125,7 +125,7 @@ class PopupMenuTest : public QObject {
       act(menu);
       if (menu->isVisible()) menu->close();
     });
-    QTest::mousePress(window->option(zimrol::Degree), Qt::RightButton);
+    QTest::mousePress(window->option(zimrol::Unit::Degree), Qt::RightButton);
   }
 
   static QPoint ItemCentre(const QMenu* menu, Item item) {

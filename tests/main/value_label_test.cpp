@@ -17,16 +17,11 @@ using zimrol::ValueLabel;
 namespace {
 
 // The label's width beyond its text's room: the sunken panel's two
-// one-pixel sides and the indent, as the main window sets them.
+// one-pixel sides and the indent, as a value label has them.
 constexpr int kFrame = 1;
 constexpr int kIndent = 2;
 
-void StyleAsInTheWindow(ValueLabel& label) {
-  label.setFont(zimrol::DesignFont(zimrol::kFontPointSize));
-  label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  label.setLineWidth(kFrame);
-  label.setIndent(kIndent);
-}
+void StyleAsInTheWindow(ValueLabel& label) { label.setFont(zimrol::DesignFont(zimrol::kFontPointSize)); }
 
 // Counts the events of one type that reach a widget.
 class EventCounter : public QObject {

@@ -13,6 +13,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "ui/window_focus.h"
+
 namespace zimrol::testing {
 
 // Waits until a shown window is exposed and active. Without a window
@@ -36,17 +38,18 @@ namespace zimrol::testing {
   return QTest::qWaitFor([handle] { return QGuiApplication::focusWindow() == handle; });
 }
 
-// Whether a widget has its window's focus, active window or not: without a
-// window manager the window need not become active.
-inline bool HasFocus(const QWidget* widget) { return widget->window()->focusWidget() == widget; }
-
 // Typed characters beyond Latin-1 too, which QTest's own key events refuse,
-// with the modifiers held while they are typed.
+// with the modifiers held while they are typed: a key each, or all of them
+// by one key, as a compose sequence may type several.
 class TypedText final : public QTestEvent {
  public:
-  explicit TypedText(const char* utf8, Qt::KeyboardModifiers held = Qt::NoModifier)
-      : text_(QString::fromUtf8(utf8)), held_(held) {}
+  TypedText(const char* utf8, Qt::KeyboardModifiers held, bool one_key)
+      : text_(QString::fromUtf8(utf8)), held_(held), one_key_(one_key) {}
   void simulate(QWidget* widget) override {
+    if (one_key_) {
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text_, held_);
+      return;
+    }
     for (const QChar c : text_) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), held_);
   }
   QTestEvent* clone() const override { return new TypedText(*this); }
@@ -54,13 +57,18 @@ class TypedText final : public QTestEvent {
  private:
   QString text_;
   Qt::KeyboardModifiers held_;
+  bool one_key_;
 };
 
 // A row of key events: texts and keys.
 class Keys {
  public:
   Keys& Type(const char* utf8, Qt::KeyboardModifiers held = Qt::NoModifier) {
-    events_.append(new TypedText(utf8, held));
+    events_.append(new TypedText(utf8, held, false));
+    return *this;
+  }
+  Keys& TypeByOneKey(const char* utf8) {
+    events_.append(new TypedText(utf8, Qt::NoModifier, true));
     return *this;
   }
   Keys& Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

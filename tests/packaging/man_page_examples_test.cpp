@@ -66,17 +66,17 @@ std::set<std::string> Uses(const std::string& page) {
 // one unit's box; it shows labels and copies units.
 class Window {
  public:
-  Window(const char* separator, UnitIndex unit, const char* typed) : form_(view_, clipboard_, separator) {
+  Window(const char* separator, Unit unit, const char* typed) : form_(view_, clipboard_, separator) {
     form_.Load();
     form_.SelectUnit(unit);
     user_.Type(PlaceOf(unit), typed);
   }
   // What a unit's label or labels show.
-  std::string Shows(UnitIndex unit) const {
-    if (unit != DegMinSec) return view_.label(PlaceOf(unit));
+  std::string Shows(Unit unit) const {
+    if (unit != Unit::DegMinSec) return view_.label(PlaceOf(unit));
     return view_.label(Place::WholeDegrees) + " " + view_.label(Place::Minutes) + " " + view_.label(Place::Seconds);
   }
-  std::string Copies(UnitIndex unit) {
+  std::string Copies(Unit unit) {
     view_.on_popup = [this] { form_.CopyMenuValue(); };
     form_.PressOnUnit(unit, MouseButton::Right);
     return clipboard_.text;
@@ -95,22 +95,22 @@ TEST(ManPageExamples, AreWhatTheProgramShows) {
   const std::map<std::string, std::string> defined = Definitions(page);
 
   // 1 typed in the radian box, and in the degree box, as the page says.
-  Window one_radian(".", Radian, "1");
-  Window one_degree(".", Degree, "1");
-  Window one_degree_beside_dms(".", DegMinSec, "1");
+  Window one_radian(".", Unit::Radian, "1");
+  Window one_degree(".", Unit::Degree, "1");
+  Window one_degree_beside_dms(".", Unit::DegMinSec, "1");
   // The separator Qt reads for fa_IR, U+066B ARABIC DECIMAL SEPARATOR.
-  Window one_radian_under_fa_ir("\xd9\xab", Radian, "1");
+  Window one_radian_under_fa_ir("\xd9\xab", Unit::Radian, "1");
   const std::map<std::string, std::string> shown = {
-      {"degrees-of-1-radian", one_radian.Shows(Degree)},
-      {"dms-of-1-radian", one_radian.Shows(DegMinSec)},
-      {"grads-of-1-radian", one_radian.Shows(Grad)},
-      {"radians-of-1-degree", one_degree.Shows(Radian)},
-      {"bare-radians-of-1-degree", one_degree_beside_dms.Shows(Radian)},
-      {"degrees-of-1-radian-under-fa-IR", one_radian_under_fa_ir.Shows(Degree)},
-      {"copy-of-1-radian", one_radian.Copies(Radian)},
-      {"copy-of-1-radian-in-degrees", one_radian.Copies(Degree)},
-      {"copy-of-1-radian-in-dms", one_radian.Copies(DegMinSec)},
-      {"copy-of-1-radian-in-grads", one_radian.Copies(Grad)},
+      {"degrees-of-1-radian", one_radian.Shows(Unit::Degree)},
+      {"dms-of-1-radian", one_radian.Shows(Unit::DegMinSec)},
+      {"grads-of-1-radian", one_radian.Shows(Unit::Grad)},
+      {"radians-of-1-degree", one_degree.Shows(Unit::Radian)},
+      {"bare-radians-of-1-degree", one_degree_beside_dms.Shows(Unit::Radian)},
+      {"degrees-of-1-radian-under-fa-IR", one_radian_under_fa_ir.Shows(Unit::Degree)},
+      {"copy-of-1-radian", one_radian.Copies(Unit::Radian)},
+      {"copy-of-1-radian-in-degrees", one_radian.Copies(Unit::Degree)},
+      {"copy-of-1-radian-in-dms", one_radian.Copies(Unit::DegMinSec)},
+      {"copy-of-1-radian-in-grads", one_radian.Copies(Unit::Grad)},
   };
   for (const auto& [name, value] : shown) {
     SCOPED_TRACE(name);

@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <string_view>
+
 #include "platform/buttonless_title_bar.h"
 #include "platform/mail_link.h"
 #include "platform/physical_memory.h"
@@ -33,11 +35,11 @@ namespace layout = about_layout;
 
 // A label in a fixed box: wrapped text starts at the top, and what falls
 // below the box is cut off.
-QLabel* BoxedLabel(const char* name, Rect twips, QWidget* parent) {
+QLabel* BoxedLabel(const layout::ControlDesign& design, QWidget* parent) {
   auto* label = new QLabel(parent);
-  label->setObjectName(QLatin1String(name));
+  label->setObjectName(FromUtf8(design.object_name));
   label->setTextFormat(Qt::PlainText);  // configured wording is never markup
-  label->setGeometry(PixelRect(twips));
+  label->setGeometry(PixelRect(design.rect));
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
@@ -45,19 +47,19 @@ QLabel* BoxedLabel(const char* name, Rect twips, QWidget* parent) {
 
 // A label that takes the size of its text, keeping its top-left corner.
 template <typename Label = QLabel>
-Label* SizedLabel(const char* name, Rect twips, QWidget* parent) {
+Label* SizedLabel(const layout::ControlDesign& design, QWidget* parent) {
   auto* label = new Label(parent);
-  label->setObjectName(QLatin1String(name));
+  label->setObjectName(FromUtf8(design.object_name));
   label->setTextFormat(Qt::PlainText);
-  label->move(PixelRect(twips).topLeft());
+  label->move(PixelRect(design.rect).topLeft());
   return label;
 }
 
 // A one-colour strip of the separator, in a colour role of the palette, so
 // that it follows the desktop's colour scheme.
-void AddLineStrip(const char* name, int top, int thickness, QPalette::ColorRole role, QWidget* parent) {
+void AddLineStrip(std::string_view name, int top, int thickness, QPalette::ColorRole role, QWidget* parent) {
   auto* strip = new QWidget(parent);
-  strip->setObjectName(QLatin1String(name));
+  strip->setObjectName(FromUtf8(name));
   strip->setGeometry(ToPixels(layout::kLineLeft), top, ToPixels(layout::kLineRight - layout::kLineLeft), thickness);
   strip->setBackgroundRole(role);
   strip->setAutoFillBackground(true);
@@ -98,35 +100,30 @@ void FormAbout::CentreOn(const QWidget& owner) {
 
 void FormAbout::BuildControls() {
   // Created in the designed tab order, which the focus chain follows. Of
-  // these only the picture and the button take the focus; setTabOrder would
+  // these only the icon and the button take the focus; setTabOrder would
   // leave the labels out, yet their place in the chain is part of the design.
-  title_ = new QLabel(this);
-  title_->setObjectName(QStringLiteral("Label1"));
-  title_->setTextFormat(Qt::PlainText);
-  title_->setGeometry(PixelRect(layout::kLabel1));
-  title_->setWordWrap(true);
-  title_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  title_ = BoxedLabel(layout::kTitle, this);
   QFont bold = DesignFont(layout::kTitlePointSize);
   bold.setBold(true);
   title_->setFont(bold);
 
-  copyright_ = BoxedLabel("Label3", layout::kLabel3, this);
+  copyright_ = BoxedLabel(layout::kCopyright, this);
 
-  picture_ = SizedLabel<FocusMarkedLabel>("Picture1", layout::kPicture1, this);
-  picture_->setAccessibleName(FromUtf8(layout::kPictureName));
+  icon_ = SizedLabel<FocusMarkedLabel>(layout::kIcon, this);
+  icon_->setAccessibleName(FromUtf8(layout::kIconName));
 
-  version_ = BoxedLabel("Label4", layout::kLabel4, this);
+  version_ = BoxedLabel(layout::kVersion, this);
 
   auto* ok = new QPushButton(FromUtf8(layout::kOkCaption), this);
-  ok->setObjectName(QStringLiteral("Command1"));
-  ok->setGeometry(PixelRect(layout::kCommand1));
+  ok->setObjectName(FromUtf8(layout::kOk.object_name));
+  ok->setGeometry(PixelRect(layout::kOk.rect));
   ok->setDefault(true);  // Enter presses it wherever the focus is; QDialog maps Esc to reject
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-  BoxedLabel("Label2", layout::kLabel2, this)->setText(FromUtf8(layout::kMailLabel));
+  BoxedLabel(layout::kMailCaption, this)->setText(FromUtf8(layout::kMailCaptionText));
 
   // The link takes the focus after the button, as the chain has it.
-  mail_address_ = SizedLabel<FocusMarkedLabel>("LabelMailTo", layout::kLabelMailTo, this);
+  mail_address_ = SizedLabel<FocusMarkedLabel>(layout::kMailAddress, this);
   MarkAsMailLink(*mail_address_);  // before any change tells a screen reader of it
   QPalette link = mail_address_->palette();
   link.setColor(QPalette::WindowText, MailLinkColour(link));
@@ -138,14 +135,15 @@ void FormAbout::BuildControls() {
   mail_address_->setToolTip(FromUtf8(layout::kMailTip));
   mail_address_->installEventFilter(this);
 
-  memory_ = SizedLabel("LabelMemory", layout::kLabelMemory, this);
+  memory_ = SizedLabel(layout::kMemory, this);
 
   // An etched groove: the two-pixel shadow is centred on the line's row and
   // so takes the row above it too; the highlight covers the lower row,
   // leaving one row of shadow above it.
   const int row = ToPixels(layout::kLineY);
-  AddLineStrip("Line1", row - layout::kShadowThickness / 2, layout::kShadowThickness, QPalette::Dark, this);
-  AddLineStrip("Line2", row, layout::kHighlightThickness, QPalette::Light, this);
+  AddLineStrip(layout::kShadowObjectName, row - layout::kShadowThickness / 2, layout::kShadowThickness,
+               QPalette::Dark, this);
+  AddLineStrip(layout::kHighlightObjectName, row, layout::kHighlightThickness, QPalette::Light, this);
 }
 
 void FormAbout::Load(const QWidget* owner, const AboutFacts& facts, PhysicalMemory& memory) {
@@ -154,9 +152,9 @@ void FormAbout::Load(const QWidget* owner, const AboutFacts& facts, PhysicalMemo
 
   if (owner != nullptr) {
     const QSize icon(layout::kIconSize, layout::kIconSize);
-    picture_->setPixmap(owner->windowIcon().pixmap(icon, owner->devicePixelRatioF()));
+    icon_->setPixmap(owner->windowIcon().pixmap(icon, owner->devicePixelRatioF()));
   }
-  picture_->adjustSize();
+  icon_->adjustSize();
 
   title_->setText(FromUtf8(texts.title));
   title_->resize(title_->width(), title_->heightForWidth(title_->width()));

@@ -43,7 +43,7 @@ class FormAbout : public QDialog {
   void OpenMail();
 
   MailLink& mail_;
-  QLabel* picture_ = nullptr;
+  QLabel* icon_ = nullptr;
   QLabel* title_ = nullptr;
   QLabel* version_ = nullptr;
   QLabel* copyright_ = nullptr;

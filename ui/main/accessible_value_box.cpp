@@ -26,7 +26,7 @@ QString AccessibleValueBox::text(QAccessible::Text t) const {
     }
     case QAccessible::Description: {  // the mark is in the name
       const auto* value_box = qobject_cast<const ValueBox*>(box());
-      return value_box != nullptr ? value_box->description() : box()->accessibleDescription();
+      return value_box != nullptr ? value_box->Description() : box()->accessibleDescription();
     }
     default: return QAccessibleWidget::text(t);
   }

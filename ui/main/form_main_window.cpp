@@ -19,11 +19,14 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <optional>
+#include <variant>
+
 #include "platform/app_metadata.h"
 #include "platform/utf8.h"
 #include "ui/design.h"
 #include "ui/legible_colour.h"
-#include "ui/main/centred_frame.h"
+#include "ui/main/window_centring.h"
 #include "ui/main/left_button_menu.h"
 #include "ui/main/logic/copy_shortcuts.h"
 #include "ui/main/main_layout.h"
@@ -36,6 +39,7 @@
 #include "ui/main/stale_label.h"
 #include "ui/main/value_box.h"
 #include "ui/main/value_label.h"
+#include "ui/window_focus.h"
 
 namespace zimrol {
 
@@ -58,13 +62,15 @@ MouseButton ButtonOf(Qt::MouseButton button) {
   }
 }
 
-QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-
-// The unit whose menu a press on an option button or a label opens.
-constexpr char kUnitProperty[] = "zimrolUnit";
-
-// Whether a widget has its window's focus, active window or not.
-bool HasFocus(const QWidget* widget) { return widget->window()->focusWidget() == widget; }
+std::optional<ArrowKey> ArrowOf(int key) {
+  switch (key) {
+    case Qt::Key_Up: return ArrowKey::Up;
+    case Qt::Key_Down: return ArrowKey::Down;
+    case Qt::Key_Left: return ArrowKey::Left;
+    case Qt::Key_Right: return ArrowKey::Right;
+    default: return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -83,64 +89,58 @@ FormMainWindow::~FormMainWindow() = default;
 
 void FormMainWindow::BuildControls() {
   auto* ring_style = new OptionRingStyle(this);  // an option not chosen stays visible on any window
-  for (UnitIndex unit = Radian; unit <= Grad; ++unit) {
-    const main_layout::OptionDesign& design = main_layout::kOptions[static_cast<std::size_t>(unit)];
+  for (const Unit unit : kUnits) {
+    const main_layout::OptionDesign& design = main_layout::DesignOf(unit);
     auto* option = new QRadioButton(FromUtf8(design.caption), this);
     option->setStyle(ring_style);
-    option->setObjectName(Latin1(design.object_name));
+    option->setObjectName(FromUtf8(design.object_name));
     option->setGeometry(PixelRect(design.rect));
-    option->setProperty(kUnitProperty, unit);
     // No press gives an option button the focus: a left click selects its
     // unit, which focuses the unit's box, and a right press only opens the
-    // menu. Tab reaches the selected button alone (ShowSelectedUnit).
+    // menu. Tab reaches the selected button alone (CheckOption).
     option->setFocusPolicy(Qt::NoFocus);
     option->installEventFilter(this);
     connect(option, &QRadioButton::clicked, this, [this, unit] { logic_.SelectUnit(unit); });
-    options_[static_cast<std::size_t>(unit)] = option;
+    options_[IndexOf(unit)] = option;
   }
-  ShowSelectedUnit(Radian);
+  CheckOption(Unit::Radian);
 
   for (const Place place : kPlaces) {
-    const main_layout::PlaceDesign& design = main_layout::kPlaces[Slot(place)];
+    const main_layout::PlaceDesign& design = main_layout::DesignOf(place);
     const QRect rect = PixelRect(design.rect);
     const QString name = FromUtf8(design.name);
 
     auto* box = new ValueBox(this);
-    box->setObjectName(Latin1(design.box_object_name));
+    box->setObjectName(FromUtf8(design.box_object_name));
     box->setGeometry(rect);
     box->setAccessibleName(name);
-    box->setKeyHandler([this, place](KeyAscii& code) { logic_.KeyTyped(place, code); });
+    box->SetKeyHandler([this, place](char32_t typed) { return logic_.KeyTyped(place, typed); });
     // Only the shown row's boxes: the others' conversions would be stale.
-    box->setDescriber([this, place] {
+    box->SetDescriber([this, place] {
       return UnitOf(place) == logic_.selected_unit() ? FromUtf8(logic_.Conversions()) : QString();
     });
-    box->setPasteHandler([this, place](const QString& text) { return logic_.TextPasted(place, text.toStdString()); });
+    box->SetPasteHandler([this, place](const QString& text) { return logic_.TextPasted(place, text.toStdString()); });
     connect(box, &QLineEdit::textChanged, this,
             [this, place](const QString& text) { logic_.TextEdited(place, text.toStdString()); });
     box->setVisible(place == Place::Radians);
-    boxes_[Slot(place)] = box;
+    boxes_[IndexOf(place)] = box;
 
     auto* label = new ValueLabel(name, this);
-    label->setObjectName(Latin1(design.label_object_name));
+    label->setObjectName(FromUtf8(design.label_object_name));
     label->setGeometry(rect);
     // A label of a fixed size asks its parent for no new layout at every text.
     label->setFixedSize(rect.size());
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setLineWidth(1);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setIndent(2);
-    label->setProperty(kUnitProperty, UnitOf(place));
     label->installEventFilter(this);
     label->setVisible(place != Place::Radians);
-    labels_[Slot(place)] = label;
+    labels_[IndexOf(place)] = label;
   }
 }
 
 void FormMainWindow::SetTabOrder() {
   QWidget* previous = nullptr;
   for (const main_layout::TabStop& stop : main_layout::kTabOrder) {
-    const auto index = static_cast<std::size_t>(stop.index);
-    QWidget* next = stop.kind == main_layout::TabStop::Kind::Box ? static_cast<QWidget*>(boxes_[index]) : options_[index];
+    QWidget* next = std::holds_alternative<Place>(stop) ? static_cast<QWidget*>(box(std::get<Place>(stop)))
+                                                        : option(std::get<Unit>(stop));
     if (previous != nullptr) setTabOrder(previous, next);
     previous = next;
   }
@@ -148,8 +148,8 @@ void FormMainWindow::SetTabOrder() {
 
 void FormMainWindow::AddCopyShortcuts() {
   // Whichever control has the focus: the boxes take no Ctrl+digit.
-  for (UnitIndex unit = Radian; unit <= Grad; ++unit) {
-    const QKeySequence keys(FromUtf8(kCopyShortcuts[static_cast<std::size_t>(unit)]), QKeySequence::PortableText);
+  for (const Unit unit : kUnits) {
+    const QKeySequence keys(FromUtf8(kCopyShortcuts[IndexOf(unit)]), QKeySequence::PortableText);
     auto* shortcut = new QShortcut(keys, this);
     connect(shortcut, &QShortcut::activated, this, [this, unit] { logic_.CopyByShortcut(unit); });
   }
@@ -171,9 +171,9 @@ bool FormMainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::MouseButtonPress && type != QEvent::ContextMenu && type != QEvent::KeyPress) {
     return QWidget::eventFilter(watched, event);
   }
-  const QVariant property = watched->property(kUnitProperty);
-  if (!property.isValid()) return QWidget::eventFilter(watched, event);
-  const auto unit = static_cast<UnitIndex>(property.toInt());
+  const std::optional<Unit> control_unit = UnitOfControl(watched);
+  if (!control_unit) return QWidget::eventFilter(watched, event);
+  const Unit unit = *control_unit;
 
   if (event->type() == QEvent::MouseButtonPress) {
     const MouseButton button = ButtonOf(static_cast<QMouseEvent*>(event)->button());
@@ -192,30 +192,38 @@ bool FormMainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-bool FormMainWindow::OptionKeyPress(UnitIndex unit, const QKeyEvent& event) {
+std::optional<Unit> FormMainWindow::UnitOfControl(const QObject* control) const {
+  for (const Unit unit : kUnits) {
+    if (control == option(unit)) return unit;
+  }
+  for (const Place place : kPlaces) {
+    if (control == label(place)) return UnitOf(place);
+  }
+  return std::nullopt;
+}
+
+bool FormMainWindow::OptionKeyPress(Unit unit, const QKeyEvent& event) {
   const int key = event.key();
   const bool shift_f10 = key == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier;
   if (key == Qt::Key_Menu || shift_f10) {
     logic_.MenuKeyOnUnit(unit);
     return true;
   }
-  // An arrow key selects the neighbouring unit, round from the last to the
-  // first. Qt would give the focus to that option button after its Click;
-  // the unit selection gives it to the unit's box, and there it stays.
-  int step = 0;
-  if (key == Qt::Key_Down || key == Qt::Key_Right) step = 1;
-  if (key == Qt::Key_Up || key == Qt::Key_Left) step = kUnitCount - 1;
-  if (step == 0) return false;
-  logic_.SelectUnit(static_cast<UnitIndex>((unit + step) % kUnitCount));
+  // Qt would move the check to the next option button and give it the
+  // focus; the unit selection gives the focus to the unit's box instead,
+  // and there it stays.
+  const std::optional<ArrowKey> arrow = ArrowOf(key);
+  if (!arrow) return false;
+  logic_.ArrowKeyOnUnit(unit, *arrow);
   return true;
 }
 
-void FormMainWindow::ShowTopmost() {
-  if (centring_ == nullptr) centring_ = new CentredFrame(*this);
+void FormMainWindow::ShowCentred() {
+  if (centring_ == nullptr) centring_ = new WindowCentring(*this);
   centring_->ShowCentred();
 }
 
-void FormMainWindow::ShowSelectedUnit(UnitIndex unit) {
+void FormMainWindow::CheckOption(Unit unit) {
   for (QRadioButton* each : options_) each->setFocusPolicy(Qt::NoFocus);
   option(unit)->setChecked(true);
   option(unit)->setFocusPolicy(Qt::TabFocus);
@@ -272,7 +280,7 @@ void FormMainWindow::MarkOutOfRange(Place place, bool marked) {
   QAccessibleEvent renamed(edit, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&renamed);
   if (notice_ == nullptr) notice_ = new OutOfRangeNotice(this);
-  if (marked && HasFocus(edit)) notice_->Announce(tip);
+  if (marked && HasWindowFocus(edit)) notice_->Announce(tip);
   if (!marked) notice_->Withdraw();
 }
 
@@ -283,7 +291,7 @@ void FormMainWindow::MarkPartlyRead(Place place, bool marked, std::string_view r
   // Carried by the box's name, as the out-of-range mark is.
   QAccessibleEvent renamed(edit, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&renamed);
-  if (!marked || !HasFocus(edit) || !QAccessible::isActive()) return;
+  if (!marked || !HasWindowFocus(edit) || !QAccessible::isActive()) return;
   if (notice_ == nullptr) notice_ = new OutOfRangeNotice(this);
   notice_->Announce(BoxMarksTip(false, read));
 }
@@ -313,7 +321,7 @@ void FormMainWindow::SetLabelVisible(Place place, bool visible) {
 }
 
 void FormMainWindow::ConversionsChanged() {
-  // The boxes describe themselves when asked (ValueBox::setDescriber); a
+  // The boxes describe themselves when asked (ValueBox::SetDescriber); a
   // screen reader that has asked is told to ask again.
   if (!QAccessible::isActive()) return;
   for (const Place place : kPlaces) {
@@ -345,7 +353,7 @@ void FormMainWindow::AnnounceFocus() {
 }
 
 void FormMainWindow::MarkStale(Place place, bool stale) {
-  ShowStale(*label(place), stale, FromUtf8(main_layout::kPlaces[Slot(place)].name));
+  MarkLabelStale(*label(place), stale, FromUtf8(main_layout::DesignOf(place).name));
 }
 
 void FormMainWindow::ShowPopupMenu(MenuOpening opening) {
@@ -365,8 +373,8 @@ void FormMainWindow::ShowPopupMenu(MenuOpening opening) {
     connect(copy, &QAction::triggered, this, [this] { logic_.CopyMenuValue(); });
     connect(about, &QAction::triggered, this, [this] { logic_.OpenAbout(); });
   }
-  const auto unit = static_cast<std::size_t>(logic_.menu_unit());
-  menu_->defaultAction()->setShortcut(QKeySequence(FromUtf8(kCopyShortcuts[unit]), QKeySequence::PortableText));
+  const std::string_view shortcut = kCopyShortcuts[IndexOf(logic_.menu_unit())];
+  menu_->defaultAction()->setShortcut(QKeySequence(FromUtf8(shortcut), QKeySequence::PortableText));
   menu_open_ = true;
   if (opening == MenuOpening::AtPointer) {
     menu_->exec(QCursor::pos());

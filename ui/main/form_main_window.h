@@ -8,9 +8,10 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 
-#include "core/unit_index.h"
+#include "core/unit.h"
 #include "core/value_place.h"
 #include "ui/main/logic/form_main.h"
 #include "ui/main/logic/form_main_view.h"
@@ -21,7 +22,7 @@ class QRadioButton;
 
 namespace zimrol {
 
-class CentredFrame;
+class WindowCentring;
 class Clipboard;
 class OutOfRangeNotice;
 class SpokenNotice;
@@ -41,16 +42,16 @@ class FormMainWindow : public QWidget, private FormMainView {
   FormMainWindow(Clipboard& clipboard, std::string_view decimal_separator, AboutOpener open_about = {});
   ~FormMainWindow() override;
 
-  // Shows the window on top and selects the radian row.
+  // Shows the window, centred, and selects the radian row.
   void Load() { logic_.Load(); }
 
   const FormMain& logic() const { return logic_; }
-  QRadioButton* option(UnitIndex unit) const { return options_[static_cast<std::size_t>(unit)]; }
-  ValueBox* box(Place place) const { return boxes_[Slot(place)]; }
-  ValueLabel* label(Place place) const { return labels_[Slot(place)]; }
+  QRadioButton* option(Unit unit) const { return options_[IndexOf(unit)]; }
+  ValueBox* box(Place place) const { return boxes_[IndexOf(place)]; }
+  ValueLabel* label(Place place) const { return labels_[IndexOf(place)]; }
   // The pop-up menu, made on its first opening. The window icon likewise
   // comes after the first frame.
-  QMenu* popupMenu() const { return menu_; }
+  QMenu* popup_menu() const { return menu_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,11 +64,13 @@ class FormMainWindow : public QWidget, private FormMainView {
   // Tells a screen reader again where the focus is.
   void AnnounceFocus();
   void SayHeldAnnouncement();
+  // The unit of an option button or a value label; none for any other object.
+  std::optional<Unit> UnitOfControl(const QObject* control) const;
   // A key on a unit's option button: the context-menu keys and the arrows.
-  bool OptionKeyPress(UnitIndex unit, const QKeyEvent& event);
+  bool OptionKeyPress(Unit unit, const QKeyEvent& event);
 
-  void ShowTopmost() override;
-  void ShowSelectedUnit(UnitIndex unit) override;
+  void ShowCentred() override;
+  void CheckOption(Unit unit) override;
   void PutSignInFront(Place place) override;
   void ReplaceBoxText(Place place, std::string_view text) override;
   void SetBoxVisible(Place place, bool visible) override;
@@ -95,7 +98,7 @@ class FormMainWindow : public QWidget, private FormMainView {
   SpokenNotice* announcer_ = nullptr;
   bool menu_open_ = false;
   QString held_announcement_;  // of a choice in the menu, said once it has closed
-  CentredFrame* centring_ = nullptr;
+  WindowCentring* centring_ = nullptr;
   bool icon_set_ = false;
 };
 

@@ -6,8 +6,9 @@
 
 #include <array>
 #include <string_view>
+#include <variant>
 
-#include "core/unit_index.h"
+#include "core/unit.h"
 #include "core/value_place.h"
 #include "ui/design.h"
 
@@ -26,12 +27,13 @@ struct OptionDesign {
   std::string_view caption;
   std::string_view object_name;
 };
-inline constexpr std::array<OptionDesign, kUnitCount> kOptions = {{
+inline constexpr std::array<OptionDesign, kUnitCount> kOptionDesigns = {{
     {{60, 120, 1635, 255}, "Радиан", "Option1_0"},
     {{60, 480, 1635, 255}, "Градус", "Option1_1"},
     {{60, 840, 1635, 255}, "Градус/мин/сек", "Option1_2"},
     {{60, 1200, 1635, 255}, "Град", "Option1_3"},
 }};
+constexpr const OptionDesign& DesignOf(Unit unit) { return kOptionDesigns[IndexOf(unit)]; }
 
 // The value places, by Place: a text box and a label exactly over it.
 struct PlaceDesign {
@@ -40,7 +42,7 @@ struct PlaceDesign {
   std::string_view box_object_name;
   std::string_view label_object_name;
 };
-inline constexpr std::array<PlaceDesign, kPlaceCount> kPlaces = {{
+inline constexpr std::array<PlaceDesign, kPlaceCount> kPlaceDesigns = {{
     {{1800, 120, 1755, 285}, "Радианы", "Text1_0", "Label1_0"},
     {{1800, 480, 1755, 285}, "Градусы", "Text1_1", "Label1_1"},
     {{1800, 840, 555, 285}, "Градусы (целые)", "Text1_2", "Label1_2"},
@@ -48,24 +50,15 @@ inline constexpr std::array<PlaceDesign, kPlaceCount> kPlaces = {{
     {{2400, 840, 555, 285}, "Минуты", "Text3_2", "Label3_2"},
     {{3000, 840, 555, 285}, "Секунды", "Text4_2", "Label4_2"},
 }};
+constexpr const PlaceDesign& DesignOf(Place place) { return kPlaceDesigns[IndexOf(place)]; }
 
-// Tab reaches the boxes and the selected option button in this order.
-struct TabStop {
-  enum class Kind { Box, Option } kind;
-  int index;  // a Place or a UnitIndex
+// Tab reaches the boxes and the selected option button in this order: a
+// place stands for its box, a unit for its option button.
+using TabStop = std::variant<Place, Unit>;
+inline constexpr std::array<TabStop, 10> kTabOrder = {
+    Place::Radians, Place::Degrees,   Place::WholeDegrees, Place::Minutes, Place::Seconds,
+    Unit::Radian,   Unit::Degree,     Unit::DegMinSec,     Unit::Grad,     Place::Grads,
 };
-inline constexpr std::array<TabStop, 10> kTabOrder = {{
-    {TabStop::Kind::Box, static_cast<int>(Place::Radians)},
-    {TabStop::Kind::Box, static_cast<int>(Place::Degrees)},
-    {TabStop::Kind::Box, static_cast<int>(Place::WholeDegrees)},
-    {TabStop::Kind::Box, static_cast<int>(Place::Minutes)},
-    {TabStop::Kind::Box, static_cast<int>(Place::Seconds)},
-    {TabStop::Kind::Option, Radian},
-    {TabStop::Kind::Option, Degree},
-    {TabStop::Kind::Option, DegMinSec},
-    {TabStop::Kind::Option, Grad},
-    {TabStop::Kind::Box, static_cast<int>(Place::Grads)},
-}};
 
 // The pop-up menu of a unit: the first item is its default.
 inline constexpr std::string_view kMenuCopy = "Копировать";

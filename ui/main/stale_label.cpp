@@ -13,7 +13,7 @@
 
 namespace zimrol {
 
-void ShowStale(ValueLabel& label, bool stale, const QString& unit) {
+void MarkLabelStale(ValueLabel& label, bool stale, const QString& unit) {
   if (stale) {
     const QString note = FromUtf8(main_layout::kStaleDescription);
     QPalette grey = label.palette();

@@ -9,12 +9,12 @@ namespace zimrol {
 
 class ValueLabel;
 
-// Shows a value label as stale, its figure not computed from the boxes'
+// Marks a value label as stale, its figure not computed from the boxes
 // current texts, or as current again. Stale, its text takes the palette's
 // disabled text colour, made legible on the window (StaleTextColour), and
 // its accessible description, the unit's name, goes on with "устарело", and
 // so does its accessible name, the value, which is what Orca's flat review
 // reads. The text itself stays: it is what a copy of the unit gives.
-void ShowStale(ValueLabel& label, bool stale, const QString& unit);
+void MarkLabelStale(ValueLabel& label, bool stale, const QString& unit);
 
 }  // namespace zimrol

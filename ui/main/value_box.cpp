@@ -39,12 +39,12 @@ KeyKind KindOf(const QKeyEvent& event) {
   return KeyKind::Typed;
 }
 
-// The code of the character a typed key event carries.
-KeyAscii TypedCode(const QKeyEvent& event) {
+// The character a typed key event carries. One key typing several
+// characters (a composed sequence) is none of the characters a handler
+// keeps: it stands as U+FFFD, the character for what is not one.
+char32_t TypedCharacter(const QKeyEvent& event) {
   const QList<uint> characters = event.text().toUcs4();
-  // One key typing several characters (a composed sequence) is no digit.
-  const char32_t character = characters.size() == 1 ? characters.front() : U'\x7fff';
-  return KeyAsciiOf(character);
+  return characters.size() == 1 ? characters.front() : U'\uFFFD';
 }
 
 // Ctrl+V, Shift+Insert and the platform's other paste keys. Ctrl+Shift+Insert
@@ -78,21 +78,16 @@ void ValueBox::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     return;
   }
-  const KeyAscii typed = TypedCode(*event);
-  KeyAscii code = typed;
-  key_handler_(code);
-  if (code == 0) {
-    event->accept();
-    return;
-  }
-  if (code == typed) {
-    QLineEdit::keyPressEvent(event);
-    return;
+  const KeyDecision decision = key_handler_(TypedCharacter(*event));
+  switch (decision.action) {
+    case KeyDecision::Action::Keep: QLineEdit::keyPressEvent(event); return;
+    case KeyDecision::Action::Drop: event->accept(); return;
+    case KeyDecision::Action::Replace: break;
   }
   // The handler chose another character: type that one instead.
-  const QString replacement(QChar(static_cast<char16_t>(code)));
-  QKeyEvent replaced(event->type(), code, event->modifiers(), replacement, event->isAutoRepeat(),
-                     static_cast<quint16>(event->count()));
+  const QString replacement = QString::fromUcs4(&decision.replacement, 1);
+  QKeyEvent replaced(event->type(), static_cast<int>(decision.replacement), event->modifiers(), replacement,
+                     event->isAutoRepeat(), static_cast<quint16>(event->count()));
   QLineEdit::keyPressEvent(&replaced);
   event->setAccepted(replaced.isAccepted());
 }

@@ -16,7 +16,7 @@
 namespace zimrol {
 
 // A value text box of any length: every typed character passes a key
-// handler before it is inserted, which may drop it (code 0) or replace it.
+// handler before it is inserted, which keeps, replaces or drops it.
 // Characters typed with Alt, Meta or Super held are dropped. Keys that type
 // no character (Delete, arrows, Home, End) and the Ctrl shortcuts keep their
 // usual effect; pasted text is not filtered. A text about to enter by a
@@ -27,7 +27,7 @@ class ValueBox : public QLineEdit {
   Q_OBJECT
 
  public:
-  using KeyHandler = std::function<void(KeyAscii&)>;
+  using KeyHandler = std::function<KeyDecision(char32_t typed)>;
   // True when the handler took the text, and set what it wanted itself.
   using PasteHandler = std::function<bool(const QString& pasted)>;
 
@@ -36,9 +36,9 @@ class ValueBox : public QLineEdit {
   using Describer = std::function<QString()>;
 
   explicit ValueBox(QWidget* parent);
-  void setKeyHandler(KeyHandler handler) { key_handler_ = std::move(handler); }
-  void setDescriber(Describer describer) { describer_ = std::move(describer); }
-  QString description() const {
+  void SetKeyHandler(KeyHandler handler) { key_handler_ = std::move(handler); }
+  void SetDescriber(Describer describer) { describer_ = std::move(describer); }
+  QString Description() const {
     described_ = true;
     return describer_ ? describer_() : accessibleDescription();
   }
@@ -51,7 +51,7 @@ class ValueBox : public QLineEdit {
   void SetPartlyReadMark(bool marked);
   bool partly_read_mark() const { return partly_read_mark_; }
 
-  void setPasteHandler(PasteHandler handler) { paste_handler_ = std::move(handler); }
+  void SetPasteHandler(PasteHandler handler) { paste_handler_ = std::move(handler); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -10,6 +10,7 @@
 namespace zimrol {
 
 ValueLabel::ValueLabel(const QString& unit, QWidget* parent) : QLabel(parent), width_bound_(font()) {
+  SetLook(*this);
   setTextFormat(Qt::PlainText);
   setAccessibleDescription(unit);
   // Screen readers hear the value as the name (AccessibleValueLabel). The

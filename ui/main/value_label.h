@@ -27,7 +27,18 @@ class ValueLabel : public QLabel {
   Q_OBJECT
 
  public:
+  // A sunken panel, its text centred from top to bottom and set in from the
+  // left, as every value label looks.
   ValueLabel(const QString& unit, QWidget* parent);
+
+  // That look, given to any label: to a program that draws the window with
+  // plain labels.
+  static void SetLook(QLabel& label) {
+    label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label.setLineWidth(1);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label.setIndent(2);
+  }
 
   void SetValue(const QString& value);
   // The same from UTF-8 text, converted only when it differs from the last.

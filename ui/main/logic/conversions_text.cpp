@@ -7,14 +7,13 @@
 
 namespace zimrol {
 
-std::string ConversionsText(const AngleState& state, UnitIndex input_unit) {
-  if (!IsUnit(input_unit)) return {};
+std::string ConversionsText(const AngleState& state, Unit input_unit) {
   std::string text;
-  for (UnitIndex unit = Radian; unit <= Grad; ++unit) {
+  for (const Unit unit : kUnits) {
     if (unit == input_unit) continue;
     if (!text.empty()) text += ", ";
     text += state.label(PlaceOf(unit));
-    if (unit == DegMinSec) {
+    if (unit == Unit::DegMinSec) {
       text += ' ';
       text += state.label(Place::Minutes);
       text += ' ';

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/angle_state.h"
-#include "core/unit_index.h"
+#include "core/unit.h"
 
 namespace zimrol {
 
@@ -14,7 +14,7 @@ namespace zimrol {
 // option buttons' order, joined by ", ": "57.29578°, 57° 17' 45'', 63.66198
 // град" while radians are typed. The degrees-minutes-seconds row is its
 // three labels with a blank between them; the radians beside it show no
-// unit word, as on screen. Empty for an input unit that is no unit.
-std::string ConversionsText(const AngleState& state, UnitIndex input_unit);
+// unit word, as on screen.
+std::string ConversionsText(const AngleState& state, Unit input_unit);
 
 }  // namespace zimrol

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/unit_index.h"
+#include "core/unit.h"
 
 namespace zimrol {
 

@@ -11,18 +11,18 @@
 
 namespace zimrol {
 
-std::string CopyValueText(const Angle& angle, UnitIndex unit, std::string_view decimal_separator) {
+std::string CopyValueText(const Angle& angle, Unit unit, std::string_view decimal_separator) {
   switch (unit) {
-    case Radian: return FormatValue(angle.radians, kRadiansPattern, decimal_separator);
-    case Degree: return FormatValue(angle.degrees, kDegreesPattern, decimal_separator);
-    case DegMinSec: {
+    case Unit::Radian: return FormatValue(angle.radians, kRadiansPattern, decimal_separator);
+    case Unit::Degree: return FormatValue(angle.degrees, kDegreesPattern, decimal_separator);
+    case Unit::DegMinSec: {
       const NumberPattern& degrees = angle.degrees < 0.0f ? kCopyNegativeDegreesPattern : kCopyDegreesPattern;
       return FormatValue(std::fabs(angle.dms[0]), degrees) + FormatValue(std::fabs(angle.dms[1]), kCopyMinutesPattern) +
              FormatValue(std::fabs(angle.dms[2]), kDmsSecondsPattern);
     }
-    case Grad: return FormatValue(angle.grads, kGradsPattern, decimal_separator);
-    default: return {};
+    case Unit::Grad: break;
   }
+  return FormatValue(angle.grads, kGradsPattern, decimal_separator);
 }
 
 std::string CopiedAnnouncement(std::string_view copied) {

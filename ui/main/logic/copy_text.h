@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/angle_state.h"
-#include "core/unit_index.h"
+#include "core/unit.h"
 
 namespace zimrol {
 
@@ -16,9 +16,8 @@ namespace zimrol {
 // "57.29578°", "1.0 рад" (always with the unit word), "63.66198 град", or for
 // degrees-minutes-seconds the magnitudes of dms joined as "12° 30' 0''", with
 // a leading "-" when the degrees are below zero (-0.0 is not). The separator
-// is used as it is: AngleState's never is a comma. Empty for an index that
-// is no unit.
-std::string CopyValueText(const Angle& angle, UnitIndex unit, std::string_view decimal_separator);
+// is used as it is: AngleState's never is a comma.
+std::string CopyValueText(const Angle& angle, Unit unit, std::string_view decimal_separator);
 
 // What assistive technology is told of a copy: "Скопировано: " and the text.
 std::string CopiedAnnouncement(std::string_view copied);

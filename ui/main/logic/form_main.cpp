@@ -4,6 +4,7 @@
 
 #include "ui/main/logic/form_main.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,35 +22,25 @@ FormMain::FormMain(FormMainView& view, Clipboard& clipboard, std::string_view de
 
 void FormMain::Load() {
   // Shown first: only a visible window's box can take the focus.
-  view_.ShowTopmost();
+  view_.ShowCentred();
   SelectUnit(selected_unit_);
 }
 
-void FormMain::SelectUnit(UnitIndex unit) {
-  if (!IsUnit(unit)) return;
+void FormMain::SelectUnit(Unit unit) {
   selected_unit_ = unit;
-  view_.ShowSelectedUnit(unit);
-  for (UnitIndex i = Radian; i <= Grad; ++i) {
-    const Place place = PlaceOf(i);
-    if (i == unit) {
-      Recalculate(place);
-      if (i == DegMinSec) {
-        Recalculate(Place::Minutes);
-        Recalculate(Place::Seconds);
-      }
-      view_.SetLabelVisible(place, false);
-      view_.SetBoxVisible(place, true);
-      view_.FocusBox(place);
-    } else {
-      view_.SetLabelVisible(place, true);
-      view_.SetBoxVisible(place, false);
+  view_.CheckOption(unit);
+  // Place by place, the minutes and seconds last: the unit's boxes are read
+  // when its own place comes, and its box has the focus before the boxes
+  // after it are hidden.
+  const PlaceSet row = RowOf(unit);
+  for (const Place place : kPlaces) {
+    const bool typed_in = row.test(IndexOf(place));
+    if (place == PlaceOf(unit)) {
+      for (const Place box : PlacesOf(unit)) Recalculate(box);
     }
-  }
-  // The minutes and seconds follow the whole degrees of their row.
-  const bool dms = unit == DegMinSec;
-  for (const Place place : {Place::Minutes, Place::Seconds}) {
-    view_.SetBoxVisible(place, dms);
-    view_.SetLabelVisible(place, !dms);
+    view_.SetLabelVisible(place, !typed_in);
+    view_.SetBoxVisible(place, typed_in);
+    if (place == PlaceOf(unit)) view_.FocusBox(place);
   }
   // A recalculation that overflowed left alone the labels after the
   // failure, the label of the unit left among them: every label shown now
@@ -60,13 +51,13 @@ void FormMain::SelectUnit(UnitIndex unit) {
 
 void FormMain::TextEdited(Place place, std::string_view text) {
   state_.set_text(place, text);
-  ShowPartlyRead(place, text);
+  MarkPartlyRead(place, text);
   Recalculate(place);
 }
 
-void FormMain::ShowPartlyRead(Place place, std::string_view text) {
+void FormMain::MarkPartlyRead(Place place, std::string_view text) {
   std::optional<std::string> read = PartlyRead(text);
-  std::string& shown = partly_read_[Slot(place)];
+  std::string& shown = partly_read_[IndexOf(place)];
   if (!read) {
     if (shown.empty()) return;
     shown.clear();
@@ -78,25 +69,22 @@ void FormMain::ShowPartlyRead(Place place, std::string_view text) {
   view_.MarkPartlyRead(place, true, shown);
 }
 
-void FormMain::KeyTyped(Place place, KeyAscii& code) {
-  if (code == kCarriageReturn) view_.Announce(Conversions());
-  if (code != kMinus) {
-    FilterNumberKey(code);
-    return;
-  }
-  code = 0;
+KeyDecision FormMain::KeyTyped(Place place, char32_t typed) {
+  if (typed == kCarriageReturn) view_.Announce(Conversions());
+  if (typed != kMinus) return FilterNumberKey(typed);
   // The sign of an angle in degrees, minutes and seconds is the whole
   // degrees' box's; the minutes or seconds box typed into keeps its text,
   // caret and focus.
-  const Place signed_place = UnitOf(place) == DegMinSec ? Place::WholeDegrees : place;
+  const Place signed_place = UnitOf(place) == Unit::DegMinSec ? Place::WholeDegrees : place;
   // Over a whole selection the minus starts a new number, as every other
   // character replaces a selection; over a part of the text or none it
   // signs the whole value.
   if (signed_place == place && view_.WholeTextSelected(place)) {
     StartNegativeNumber(place);
-    return;
+  } else if (AddSign(signed_place) && signed_place == place) {
+    view_.PutCaretAtEnd(place);
   }
-  if (AddSign(signed_place) && signed_place == place) view_.PutCaretAtEnd(place);
+  return KeyDecision::Drop();  // the sign is in; the key types nothing more
 }
 
 void FormMain::StartNegativeNumber(Place place) {
@@ -118,59 +106,68 @@ bool FormMain::AddSign(Place place) {
 void FormMain::Recalculate(Place place) {
   if (state_.Change(place) == Recalc::Overflow) {
     const PlaceSet written = ShowWrittenLabels();
-    ShowStaleLabels(place, ToSingle(ReadNumber(state_.text(place))).has_value(), written);
+    MarkStaleLabels(place, ReadSingle(state_.text(place)).has_value(), written);
     // Last: the mark's spoken notice comes after the labels' own changes,
     // which a screen reader would otherwise take as a flood after it.
-    Mark(place, true);
+    MarkOutOfRange(place, true);
     return;
   }
   const PlaceSet written = ShowWrittenLabels();
   // The row converts: another marked box of it stays marked only for its
   // own number, which the row's conversion then did not read. An unmarked
   // box's number is held: its own Change would have marked it.
-  Mark(place, false);
-  for (const Place box : kPlaces) {
-    if (box != place && UnitOf(box) == UnitOf(place) && out_of_range(box)) {
-      Mark(box, !ToSingle(ReadNumber(state_.text(box))));
-    }
+  MarkOutOfRange(place, false);
+  for (const Place box : PlacesOf(UnitOf(place))) {
+    if (box != place && out_of_range(box)) MarkOutOfRange(box, !ReadSingle(state_.text(box)));
   }
-  ShowStaleLabels(place, true, written);
+  MarkStaleLabels(place, true, written);
 }
 
 PlaceSet FormMain::ShowWrittenLabels() {
   const PlaceSet written = state_.TakeWrittenLabels();
   if (written.none()) return written;
   for (const Place label : kPlaces) {
-    if (written.test(Slot(label))) view_.SetLabelText(label, state_.label(label));
+    if (written.test(IndexOf(label))) view_.SetLabelText(label, state_.label(label));
   }
   view_.ConversionsChanged();
   return written;
 }
 
-void FormMain::ShowStaleLabels(Place place, bool held, PlaceSet written) {
+void FormMain::MarkStaleLabels(Place place, bool held, PlaceSet written) {
   freshness_.Recalculated(place, held, written);
   const PlaceSet stale = freshness_.Stale(selected_unit_);
   const PlaceSet changed = stale ^ stale_;
   if (changed.none()) return;
   stale_ = stale;
   for (const Place label : kPlaces) {
-    if (changed.test(Slot(label))) view_.MarkStale(label, stale.test(Slot(label)));
+    if (changed.test(IndexOf(label))) view_.MarkStale(label, stale.test(IndexOf(label)));
   }
 }
 
-void FormMain::Mark(Place place, bool out_of_range) {
-  if (out_of_range_.test(Slot(place)) == out_of_range) return;
-  out_of_range_.set(Slot(place), out_of_range);
+void FormMain::MarkOutOfRange(Place place, bool out_of_range) {
+  if (out_of_range_.test(IndexOf(place)) == out_of_range) return;
+  out_of_range_.set(IndexOf(place), out_of_range);
   view_.MarkOutOfRange(place, out_of_range);
 }
 
-void FormMain::PressOnUnit(UnitIndex unit, MouseButton button) {
+void FormMain::PressOnUnit(Unit unit, MouseButton button) {
   if (button == MouseButton::Right) OpenMenu(unit, MenuOpening::AtPointer);
 }
 
-void FormMain::MenuKeyOnUnit(UnitIndex unit) { OpenMenu(unit, MenuOpening::AtOptionButton); }
+void FormMain::MenuKeyOnUnit(Unit unit) { OpenMenu(unit, MenuOpening::AtOptionButton); }
 
-void FormMain::OpenMenu(UnitIndex unit, MenuOpening opening) {
+void FormMain::ArrowKeyOnUnit(Unit unit, ArrowKey key) {
+  std::size_t step = 1;
+  switch (key) {
+    case ArrowKey::Down:
+    case ArrowKey::Right: step = 1; break;
+    case ArrowKey::Up:
+    case ArrowKey::Left: step = kUnitCount - 1; break;
+  }
+  SelectUnit(kUnits[(IndexOf(unit) + step) % kUnitCount]);
+}
+
+void FormMain::OpenMenu(Unit unit, MenuOpening opening) {
   menu_unit_ = unit;
   view_.ShowPopupMenu(opening);
 }
@@ -187,13 +184,11 @@ void FormMain::OpenAbout() {
   about_open_ = false;
 }
 
-void FormMain::CopyByShortcut(UnitIndex unit) {
-  if (IsUnit(unit)) CopyValue(unit);
-}
+void FormMain::CopyByShortcut(Unit unit) { CopyValue(unit); }
 
 std::string FormMain::Conversions() const { return ConversionsText(state_, selected_unit_); }
 
-void FormMain::CopyValue(UnitIndex unit) {
+void FormMain::CopyValue(Unit unit) {
   const std::string text = CopyValueText(state_.angle(), unit, state_.decimal_separator());
   clipboard_.ReplaceWithText(text);
   view_.Announce(CopiedAnnouncement(text));

@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "core/angle_state.h"
-#include "core/unit_index.h"
+#include "core/unit.h"
 #include "core/value_place.h"
 #include "ui/main/logic/form_main_view.h"
 #include "ui/main/logic/keystroke_filter.h"
@@ -32,26 +32,29 @@ class Clipboard;
 // The mouse button whose press is reported; Other for any but these three.
 enum class MouseButton : std::uint8_t { Other, Left, Right, Middle };
 
+// An arrow key pressed on an option button.
+enum class ArrowKey : std::uint8_t { Up, Down, Left, Right };
+
 class FormMain {
  public:
   // The separator is the locale's, read once: nothing per keystroke.
   FormMain(FormMainView& view, Clipboard& clipboard, std::string_view decimal_separator);
 
-  // Once, after the widgets exist: shows the window on top and selects the
-  // radian row, whose option button the window starts with checked.
+  // Once, after the widgets exist: shows the window, centred, and selects
+  // the radian row, whose option button the window starts with checked.
   void Load();
   // An option button became the checked one: shows its unit's boxes, the
   // other units' labels, and recalculates from that unit's own boxes as
   // they stand (nothing is carried over from the unit left). Selecting the
   // selected unit again recalculates and refocuses it.
-  void SelectUnit(UnitIndex unit);
+  void SelectUnit(Unit unit);
 
   // The user changed a box's text: typed, pasted, deleted or undone.
   void TextEdited(Place place, std::string_view text);
-  // A character typed into a box, before it is inserted; may set the code
-  // to 0 (dropped) or to another character. Enter, which is dropped, has
-  // the conversions announced.
-  void KeyTyped(Place place, KeyAscii& code);
+  // A character typed into a box, before it is inserted: whether the box
+  // keeps it, inserts another instead or drops it. Enter, which is dropped,
+  // has the conversions announced.
+  KeyDecision KeyTyped(Place place, char32_t typed);
   // A text about to enter a box by a paste or a drop. A whole angle in
   // degrees, minutes and seconds (ReadDmsText) entering a box of that row
   // fills the row's three boxes instead, and the row converts once: true,
@@ -60,28 +63,32 @@ class FormMain {
   bool TextPasted(Place place, std::string_view pasted);
 
   // A press of a mouse button on a unit's option button or value label.
-  void PressOnUnit(UnitIndex unit, MouseButton button);
+  void PressOnUnit(Unit unit, MouseButton button);
   // The context-menu key (Menu, Shift+F10) on a unit's option button.
-  void MenuKeyOnUnit(UnitIndex unit);
+  void MenuKeyOnUnit(Unit unit);
+  // An arrow key on a unit's option button selects the unit after it (Down,
+  // Right) or before it (Up, Left), round from the last to the first, as a
+  // click on that unit's button does.
+  void ArrowKeyOnUnit(Unit unit, ArrowKey key);
   // The menu's two items: copy the unit it was opened on, open About
   // (unless it is open already).
   void CopyMenuValue();
   void OpenAbout();
   // A copy shortcut (kCopyShortcuts), wherever the focus is: copies the
   // unit as its menu's "Копировать" does; the menu's unit stays as it was.
-  void CopyByShortcut(UnitIndex unit);
+  void CopyByShortcut(Unit unit);
   // The other units' values as shown (ConversionsText), which describe the
   // value boxes to a screen reader.
   std::string Conversions() const;
 
   const AngleState& state() const { return state_; }
-  UnitIndex selected_unit() const { return selected_unit_; }
-  UnitIndex menu_unit() const { return menu_unit_; }
-  bool out_of_range(Place place) const { return out_of_range_.test(Slot(place)); }
+  Unit selected_unit() const { return selected_unit_; }
+  Unit menu_unit() const { return menu_unit_; }
+  bool out_of_range(Place place) const { return out_of_range_.test(IndexOf(place)); }
   // What a box's text was read as where it was read only in part; empty
   // while it is read whole.
-  const std::string& partly_read(Place place) const { return partly_read_[Slot(place)]; }
-  bool stale(Place place) const { return stale_.test(Slot(place)); }
+  const std::string& partly_read(Place place) const { return partly_read_[IndexOf(place)]; }
+  bool stale(Place place) const { return stale_.test(IndexOf(place)); }
 
  private:
   // Puts a "-" in front of the whole text of a box, unless one is there.
@@ -93,17 +100,17 @@ class FormMain {
   void Recalculate(Place place);
   PlaceSet ShowWrittenLabels();
   // Marks the box when its new text is read only in part.
-  void ShowPartlyRead(Place place, std::string_view text);
+  void MarkPartlyRead(Place place, std::string_view text);
   // Follows a place's Change: marks the labels shown that it left stale.
-  void ShowStaleLabels(Place place, bool held, PlaceSet written);
+  void MarkStaleLabels(Place place, bool held, PlaceSet written);
   // Stores the numbers of the degrees-minutes-seconds row's boxes, whose
   // texts changed together by a paste into one of them, and converts once.
   void RecalculateDmsRow(Place pasted_into);
   // A box is marked while its own number lies beyond the float range, or
   // while its row's last recalculation, from it, failed there.
-  void Mark(Place place, bool out_of_range);
-  void OpenMenu(UnitIndex unit, MenuOpening opening);
-  void CopyValue(UnitIndex unit);
+  void MarkOutOfRange(Place place, bool out_of_range);
+  void OpenMenu(Unit unit, MenuOpening opening);
+  void CopyValue(Unit unit);
 
   FormMainView& view_;
   Clipboard& clipboard_;
@@ -112,8 +119,8 @@ class FormMain {
   std::array<std::string, kPlaceCount> partly_read_;
   LabelFreshness freshness_;
   PlaceSet stale_;
-  UnitIndex selected_unit_ = Radian;
-  UnitIndex menu_unit_ = Radian;
+  Unit selected_unit_ = Unit::Radian;
+  Unit menu_unit_ = Unit::Radian;
   bool about_open_ = false;
 };
 

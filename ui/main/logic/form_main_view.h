@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/unit_index.h"
+#include "core/unit.h"
 #include "core/value_place.h"
 
 namespace zimrol {
@@ -23,11 +23,12 @@ class FormMainView {
  public:
   virtual ~FormMainView() = default;
 
-  // Makes the window topmost and shows it, where the window was placed.
-  virtual void ShowTopmost() = 0;
+  // Shows the window centred on its screen. It stays above other windows
+  // from its creation on.
+  virtual void ShowCentred() = 0;
 
   // Checks a unit's option button, which becomes the one that Tab reaches.
-  virtual void ShowSelectedUnit(UnitIndex unit) = 0;
+  virtual void CheckOption(Unit unit) = 0;
 
   // Puts a "-" in front of a box's text, as an edit the box can undo, and
   // does not report it as an edit. The caret stays at its character.

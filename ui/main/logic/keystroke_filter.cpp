@@ -6,19 +6,10 @@
 
 namespace zimrol {
 
-KeyAscii KeyAsciiOf(char32_t character) {
-  constexpr char32_t kLargest = 0x7fff;
-  return static_cast<KeyAscii>(character < kLargest ? character : kLargest);
-}
-
-void FilterNumberKey(KeyAscii& code) {
-  if (code < 0) return;
-  if (code == kComma) {
-    code = kPoint;
-    return;
-  }
-  const bool kept = code == kBackspace || code == kMinus || code == kPoint || (code >= '0' && code <= '9');
-  if (!kept) code = 0;
+KeyDecision FilterNumberKey(char32_t typed) {
+  if (typed == kComma) return KeyDecision::ReplaceWith(kPoint);
+  const bool kept = typed == kBackspace || typed == kMinus || typed == kPoint || (typed >= U'0' && typed <= U'9');
+  return kept ? KeyDecision::Keep() : KeyDecision::Drop();
 }
 
 }  // namespace zimrol

@@ -8,27 +8,32 @@
 
 namespace zimrol {
 
-// The code of a typed character as the value boxes' key handlers see it,
-// before the character is inserted. A handler may set it to 0 (the key is
-// dropped) or to another code (that character is inserted instead).
-using KeyAscii = std::int16_t;
+// What a value box does with a character typed into it, decided before it
+// is inserted: keep it, insert another character instead, or drop it.
+struct KeyDecision {
+  enum class Action : std::uint8_t { Keep, Replace, Drop };
 
-inline constexpr KeyAscii kBackspace = 8;
-inline constexpr KeyAscii kCarriageReturn = 13;  // Enter
-inline constexpr KeyAscii kComma = 44;
-inline constexpr KeyAscii kMinus = 45;
-inline constexpr KeyAscii kPoint = 46;
+  static constexpr KeyDecision Keep() { return {Action::Keep, 0}; }
+  static constexpr KeyDecision ReplaceWith(char32_t character) { return {Action::Replace, character}; }
+  static constexpr KeyDecision Drop() { return {Action::Drop, 0}; }
 
-// The code of one typed character: ASCII as it is, everything else (every
-// letter of every other script) a positive code above the digits, so no
-// typed character ever has a negative code.
-KeyAscii KeyAsciiOf(char32_t character);
+  bool operator==(const KeyDecision&) const = default;
 
-// Lets through what a decimal number needs: digits, "." and backspace; a
-// "," becomes "."; every other code from 0 up is dropped. The text itself is
-// not looked at, so a second point or a long row of digits is not refused.
-// Negative codes and the minus sign pass unchanged: the key handlers deal
-// with "-" before the filter.
-void FilterNumberKey(KeyAscii& code);
+  Action action;
+  char32_t replacement;  // inserted instead, for Replace
+};
+
+inline constexpr char32_t kBackspace = U'\b';
+inline constexpr char32_t kCarriageReturn = U'\r';  // Enter
+inline constexpr char32_t kComma = U',';
+inline constexpr char32_t kMinus = U'-';
+inline constexpr char32_t kPoint = U'.';
+
+// Keeps what a decimal number needs: the digits 0 to 9, "." and backspace,
+// and the minus sign, which the key handlers deal with before the filter; a
+// "," becomes "."; every other character, of any script, is dropped. The
+// text itself is not looked at, so a second point or a long row of digits
+// is not refused.
+KeyDecision FilterNumberKey(char32_t typed);
 
 }  // namespace zimrol

@@ -4,37 +4,16 @@
 
 #include "ui/main/logic/label_freshness.h"
 
-#include <array>
-#include <cstddef>
-
 namespace zimrol {
 
-namespace {
-
-constexpr unsigned long long RowMask(UnitIndex unit) {
-  unsigned long long mask = 0;
-  for (const Place place : kPlaces) {
-    if (UnitOf(place) == unit) mask |= 1ULL << Slot(place);
-  }
-  return mask;
-}
-
-// Worked out once: this runs at every keystroke.
-constexpr std::array<unsigned long long, kUnitCount> kRowMasks = {RowMask(Radian), RowMask(Degree),
-                                                                  RowMask(DegMinSec), RowMask(Grad)};
-
-}  // namespace
-
-PlaceSet RowOf(UnitIndex unit) { return PlaceSet(kRowMasks[static_cast<std::size_t>(unit)]); }
-
 void LabelFreshness::Recalculated(Place place, bool held, PlaceSet written) {
-  unheld_.set(Slot(place), !held);
+  unheld_.set(IndexOf(place), !held);
   // A label a recalculation did not write keeps the figure of an older
   // text; one it wrote is fresh unless a field of its row is older than
   // its box's text.
   fresh_ = (unheld_ & RowOf(UnitOf(place))).none() ? written : PlaceSet{};
 }
 
-PlaceSet LabelFreshness::Stale(UnitIndex unit) const { return ~RowOf(unit) & ~fresh_; }
+PlaceSet LabelFreshness::Stale(Unit unit) const { return ~RowOf(unit) & ~fresh_; }
 
 }  // namespace zimrol

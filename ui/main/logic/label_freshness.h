@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "core/unit_index.h"
+#include "core/unit.h"
 #include "core/value_place.h"
 
 namespace zimrol {
@@ -21,14 +21,11 @@ class LabelFreshness {
   void Recalculated(Place place, bool held, PlaceSet written);
 
   // The labels shown beside a unit's boxes whose figures are stale.
-  PlaceSet Stale(UnitIndex unit) const;
+  PlaceSet Stale(Unit unit) const;
 
  private:
   PlaceSet unheld_;  // boxes whose fields keep an older number than their text
   PlaceSet fresh_;   // labels written from the current texts of their row
 };
-
-// The places of a unit's row; unit must be one of the four.
-PlaceSet RowOf(UnitIndex unit);
 
 }  // namespace zimrol

@@ -15,10 +15,10 @@ namespace zimrol {
 // by its client area (right where there is no window manager) and, when
 // the frame turns up within the first moments, moves it once by the frame.
 // A move of the user's after that is left alone.
-class CentredFrame : public QObject {
+class WindowCentring : public QObject {
  public:
   // Watches window for its first moments after ShowCentred; a child of it.
-  explicit CentredFrame(QWidget& window);
+  explicit WindowCentring(QWidget& window);
 
   void ShowCentred();
 

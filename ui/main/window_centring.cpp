@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zimrol developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main/centred_frame.h"
+#include "ui/main/window_centring.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -17,16 +17,16 @@ constexpr int kDecorationMilliseconds = 2000;
 
 }  // namespace
 
-CentredFrame::CentredFrame(QWidget& window) : QObject(&window), window_(window) { window_.installEventFilter(this); }
+WindowCentring::WindowCentring(QWidget& window) : QObject(&window), window_(window) { window_.installEventFilter(this); }
 
-void CentredFrame::ShowCentred() {
+void WindowCentring::ShowCentred() {
   Centre();
   window_.show();
   watching_ = true;
   QTimer::singleShot(kDecorationMilliseconds, this, [this] { watching_ = false; });
 }
 
-void CentredFrame::Centre() {
+void WindowCentring::Centre() {
   const QScreen* screen = window_.screen();
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
@@ -38,7 +38,7 @@ void CentredFrame::Centre() {
   window_.move(frame.topLeft());  // a top-level window's move places its frame
 }
 
-bool CentredFrame::eventFilter(QObject* watched, QEvent* event) {
+bool WindowCentring::eventFilter(QObject* watched, QEvent* event) {
   // The window manager's decoration arrives as a move of the client area.
   if (watching_ && watched == &window_ && event->type() == QEvent::Move &&
       window_.frameGeometry().size() != window_.size()) {
