@@ -14,10 +14,8 @@ import subprocess
 import time
 
 import invariants as inv
-from driver import LETTER_V, Skipped
+from driver import LETTER_V, MENU_ASKED, MENU_LATE, MENU_OPENING, Skipped
 
-MENU_LATE = 0.15     # as the runner's copy check waits for a late menu
-MENU_OPENING = 0.5   # and for one that a right press may still open
 CONFIRM_AFTER = 0.5  # a failing check is read again after this
 
 # The grammar the program reads a pasted angle by (README, "Pasting an
@@ -86,7 +84,7 @@ def copy_row(runner, at):
     for attempt in range(3):  # again, in case the press came while a menu was still closing
         driver.click(*rect.point(0.5, 0.5), 3)
         driver.settle()
-        menu = driver.popup(wait=0.5)
+        menu = driver.popup(wait=MENU_ASKED)
         if menu is not None:
             break
         runner.log.write(json.dumps({"note": f"attempt {attempt + 1}: no menu"}) + "\n")

@@ -13,6 +13,15 @@ from window import TITLE, NoAnswer
 
 X_BUTTON = {1: 1, 2: 2, 3: 3}  # left, middle, right
 SPACE = next(i for i, key in enumerate(KEYS) if key[0] == "space")
+# How long the checks wait for a menu, in seconds: one that earlier input
+# opened still appears within MENU_LATE, one that a right press may still
+# open within MENU_OPENING. One that a check's own right click asked for is
+# given MENU_ASKED: a loaded machine maps it late, and a second click would
+# close a late menu rather than open one.
+MENU_LATE = 0.15
+MENU_OPENING = 0.5
+MENU_ASKED = 2.0
+
 LETTER_V = next(i for i, key in enumerate(KEYS) if key[0] == "v")
 
 

@@ -16,7 +16,7 @@ from dataclasses import dataclass, field
 
 import dms_paste
 import invariants as inv
-from driver import Driver, Skipped
+from driver import MENU_ASKED, MENU_LATE, MENU_OPENING, Driver, Skipped
 from keyboard import KEYS
 from session import Program
 from window import NoAnswer, Reader
@@ -25,8 +25,6 @@ from xwindows import Screen
 # The keys of the copy shortcuts' digits, by unit, by their place in KEYS.
 DIGIT_KEYS = [next(i for i, (name, _, _) in enumerate(KEYS) if name == digit) for digit in "1234"]
 BEFORE_SHORTCUT = "(not copied)"
-MENU_LATE = 0.15  # seconds within which a menu opened by earlier input still appears
-MENU_OPENING = 0.5  # seconds a menu that a right click asked for is given to appear
 CONFIRM_AFTER = 0.5  # a failing check is read again after this, to rule out a window caught mid-change
 
 
@@ -244,7 +242,7 @@ class Runner:
         for attempt in range(3):  # again, in case the press came while a menu was still closing
             driver.click(*rect.point(0.5, 0.5), 3)
             driver.settle()
-            menu = driver.popup(wait=MENU_OPENING)
+            menu = driver.popup(wait=MENU_ASKED)
             if menu is not None:
                 break
             self.log.write(json.dumps({"note": f"attempt {attempt + 1}: no menu"}) + "\n")
