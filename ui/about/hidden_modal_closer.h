@@ -21,6 +21,8 @@ namespace zimrol {
 // stays, to come back with the owner. The verdict waits a moment, until the
 // window manager has changed the state of every window of the group.
 class HiddenModalCloser : public QObject {
+  Q_OBJECT
+
  public:
   // A child of dialog; owner is the window it locks, and may be null.
   HiddenModalCloser(QDialog& dialog, QWidget* owner);

@@ -19,10 +19,10 @@ namespace {
 // Qt asks once per class name up the object's hierarchy; the answer does
 // not depend on the name, so the first ask decides.
 QAccessibleInterface* MainWindowInterface(const QString& /*class_name*/, QObject* object) {
-  if (auto* box = dynamic_cast<ValueBox*>(object)) return new AccessibleValueBox(box);
-  if (auto* label = dynamic_cast<ValueLabel*>(object)) return new AccessibleValueLabel(label);
-  if (auto* window = dynamic_cast<FormMainWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
-  if (auto* notice = dynamic_cast<SpokenNotice*>(object)) return new QAccessibleWidget(notice, QAccessible::Notification);
+  if (auto* box = qobject_cast<ValueBox*>(object)) return new AccessibleValueBox(box);
+  if (auto* label = qobject_cast<ValueLabel*>(object)) return new AccessibleValueLabel(label);
+  if (auto* window = qobject_cast<FormMainWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+  if (auto* notice = qobject_cast<SpokenNotice*>(object)) return new QAccessibleWidget(notice, QAccessible::Notification);
   return nullptr;
 }
 

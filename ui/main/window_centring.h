@@ -16,6 +16,8 @@ namespace zimrol {
 // the frame turns up within the first moments, moves it once by the frame.
 // A move of the user's after that is left alone.
 class WindowCentring : public QObject {
+  Q_OBJECT
+
  public:
   // Watches window for its first moments after ShowCentred; a child of it.
   explicit WindowCentring(QWidget& window);
