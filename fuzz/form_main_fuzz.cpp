@@ -310,7 +310,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Bytes input(data, size);
   FuzzView view;
   FuzzClipboard clipboard;
-  // A comma locale, so that every rendering passes CommaToDot for real.
+  // A comma locale: the labels must show a point all the same, which the
+  // state takes in place of the comma once, as it is built.
   FormMain form(view, clipboard, ",");
   view.form = &form;
   view.input = &input;

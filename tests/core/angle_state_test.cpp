@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "tests/core/exact.h"
@@ -15,6 +16,12 @@ namespace zimrol {
 namespace {
 
 using exact::Bits;
+
+PlaceSet SetOf(std::initializer_list<Place> places) {
+  PlaceSet set;
+  for (const Place place : places) set.set(IndexOf(place));
+  return set;
+}
 
 Recalc Type(AngleState& state, Place place, std::string_view text) {
   state.set_text(place, text);
@@ -152,7 +159,7 @@ TEST_F(OverflowTest, RadiansFailAtGradsAfterDegreesAndTheBreakdownAreShown) {
   EXPECT_EQ(Bits(state.angle().radians), Bits(5.4e36f));
   EXPECT_EQ(Bits(state.angle().degrees), Bits(0x1.d1877ap127f));
   EXPECT_EQ(Bits(state.angle().grads), Bits(before.grads));
-  EXPECT_EQ(state.TakeWrittenLabels(), PlaceSet("110110"));  // seconds, minutes, -, whole degrees, degrees, -
+  EXPECT_EQ(state.TakeWrittenLabels(), SetOf({Place::Degrees, Place::WholeDegrees, Place::Minutes, Place::Seconds}));
   EXPECT_EQ(state.label(Place::Degrees), "309397200000000000000000000000000000000.0°");
   EXPECT_EQ(state.label(Place::Grads), "63.66198 град");
 }
@@ -180,7 +187,7 @@ TEST_F(OverflowTest, DegreesMinutesSecondsFailWhenTheirSumLeavesTheRange) {
   // 3.4e38 degrees fit a float, their grads do not.
   state.set_text(Place::WholeDegrees, Digits("34", 37));
   ASSERT_EQ(state.Change(Place::WholeDegrees), Recalc::Overflow);
-  EXPECT_EQ(state.TakeWrittenLabels(), PlaceSet("000011"));
+  EXPECT_EQ(state.TakeWrittenLabels(), SetOf({Place::Radians, Place::Degrees}));
   EXPECT_EQ(Bits(state.angle().grads), Bits(before.grads));
   const Angle shown = state.angle();
   EXPECT_EQ(Type(state, Place::Minutes, Digits("1", 38)), Recalc::Overflow);

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/number_patterns.h"
-#include "core/number_text.h"
 
 namespace zimrol {
 namespace {
@@ -120,11 +119,13 @@ TEST(FormatValue, WritesTheGivenDecimalSeparator) {
   const float degrees = 57.295780181884765625f;
   EXPECT_EQ(FormatValue(degrees, kDegreesPattern, "."), "57.29578°");
   EXPECT_EQ(FormatValue(degrees, kDegreesPattern, ","), "57,29578°");
-  EXPECT_EQ(CommaToDot(FormatValue(degrees, kDegreesPattern, ",")), "57.29578°");
-  // A third separator, U+066B, is written as it is and CommaToDot keeps it.
+  // A separator of two bytes, U+066B, is written as it is, into a new text
+  // and over an old one alike.
   const std::string arabic = "\xd9\xab";
   EXPECT_EQ(FormatValue(degrees, kDegreesPattern, arabic), "57" + arabic + "29578°");
-  EXPECT_EQ(CommaToDot(FormatValue(degrees, kDegreesPattern, arabic)), "57" + arabic + "29578°");
+  std::string text = "0.0°";
+  FormatValueInto(text, degrees, kDegreesPattern, arabic);
+  EXPECT_EQ(text, "57" + arabic + "29578°");
   // Patterns without a point never show the separator.
   EXPECT_EQ(FormatValue(1048575.9, kMemoryPattern, ","), "1 048 576");
   EXPECT_EQ(FormatValue(12.0f, kCopyDegreesPattern, arabic), "12° ");
@@ -145,9 +146,8 @@ TEST(FormatValue, WritesIntoTheStorageATextHas) {
   const char* const storage = text.data();
   for (const FloatCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "value " << c.value << " pattern \"" << c.pattern.text() << "\"");
-    FormatValueInto(text, c.value, c.pattern, ",");
-    EXPECT_EQ(text, FormatValue(c.value, c.pattern, ","));
-    EXPECT_EQ(CommaToDot(text), c.expected);
+    FormatValueInto(text, c.value, c.pattern);
+    EXPECT_EQ(text, c.expected);
     EXPECT_EQ(text.data(), storage);
   }
 }

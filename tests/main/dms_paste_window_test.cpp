@@ -87,7 +87,7 @@ class DmsPasteWindowTest : public QObject {
   // every row's boxes held other texts before.
   void theFormsOthersWriteFillTheRow_data() {
     QTest::addColumn<Act>("act");
-    QTest::addColumn<int>("into");
+    QTest::addColumn<Place>("into");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("parts");
     QTest::addColumn<QString>("degrees");
@@ -114,21 +114,21 @@ class DmsPasteWindowTest : public QObject {
       for (const auto& a : acts) {
         const Place place = kRow[into++ % 3];
         QTest::addRow("%s, %s into box %d", form.text, a.name, static_cast<int>(place))
-            << a.act << static_cast<int>(place) << QString::fromUtf8(form.text) << form.parts
+            << a.act << place << QString::fromUtf8(form.text) << form.parts
             << QString::fromUtf8(form.degrees);
       }
     }
   }
   void theFormsOthersWriteFillTheRow() {
     QFETCH(Act, act);
-    QFETCH(int, into);
+    QFETCH(Place, into);
     QFETCH(QString, text);
     QFETCH(QStringList, parts);
     QFETCH(QString, degrees);
     if (!Supported(act)) QSKIP("this platform has no selection to paste");
     QTest::mouseClick(window->option(zimrol::Unit::DegMinSec), Qt::LeftButton);
     TypeRow({"1", "2", "3"});
-    Enter(act, static_cast<Place>(into), text);
+    Enter(act, into, text);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(RowTexts(), parts);
     QCOMPARE(window->label(Place::Degrees)->text(), degrees);

@@ -179,7 +179,7 @@ TEST_F(FormMainMarksTest, ATextReadInPartIsMarkedWithWhatWasRead) {
   for (const PartlyReadCase& c : cases) {
     SCOPED_TRACE(std::string("text: \"") + c.text + "\"");
     user.Paste(Place::Radians, c.text);
-    EXPECT_EQ(view.partly_read[0], c.read);
+    EXPECT_EQ(view.partly_read[IndexOf(Place::Radians)], c.read);
     EXPECT_EQ(form.partly_read(Place::Radians), c.read);
     EXPECT_EQ(view.label(Place::Degrees), c.degrees);
   }
@@ -187,11 +187,11 @@ TEST_F(FormMainMarksTest, ATextReadInPartIsMarkedWithWhatWasRead) {
 
 TEST_F(FormMainMarksTest, ThePartlyReadMarkGoesOnceTheWholeTextIsRead) {
   user.Type(Place::Radians, "1.2.");
-  EXPECT_EQ(view.partly_read[0], "1.2");
+  EXPECT_EQ(view.partly_read[IndexOf(Place::Radians)], "1.2");
   user.Type(Place::Radians, "3");  // still read up to the second point
-  EXPECT_EQ(view.partly_read[0], "1.2");
+  EXPECT_EQ(view.partly_read[IndexOf(Place::Radians)], "1.2");
   user.Type(Place::Radians, "\b\b");
-  EXPECT_EQ(view.partly_read[0], "");
+  EXPECT_EQ(view.partly_read[IndexOf(Place::Radians)], "");
 
   // Each box keeps its own mark, shown or hidden.
   user.Click(Unit::DegMinSec);

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "core/angle_state.h"
 #include "tests/main/fake_view.h"
 
 namespace zimrol {
@@ -50,19 +51,27 @@ TEST_F(FormMainTest, StartsShownWithRadiansSelectedAndZeroEverywhere) {
   EXPECT_EQ(view.label(Place::Grads), "0.0 град");
 }
 
+// After each key every shown label holds what the core makes of the box's
+// text as it stands then; the figures themselves are the core's to test.
 TEST_F(FormMainTest, TypingRecalculatesAtEveryKeystroke) {
   form.Load();
-  user.Type(Place::Radians, '1');
-  EXPECT_EQ(view.label(Place::Degrees), "57.29578°");
-  EXPECT_EQ(view.label(Place::WholeDegrees), "57°");
-  EXPECT_EQ(view.label(Place::Minutes), "17'");
-  EXPECT_EQ(view.label(Place::Seconds), "45''");
-  EXPECT_EQ(view.label(Place::Grads), "63.66198 град");
-  user.Type(Place::Radians, ".5");
-  EXPECT_EQ(view.label(Place::Degrees), "85.94367°");
-  user.Type(Place::Radians, '\b');
-  user.Type(Place::Radians, '\b');
-  EXPECT_EQ(view.label(Place::Degrees), "57.29578°");
+  struct Keystroke {
+    char32_t key;
+    const char* text;  // the radian box's text after it
+  };
+  const Keystroke keystrokes[] = {{U'1', "1"}, {U'.', "1."}, {U'5', "1.5"}, {kBackspace, "1."}, {kBackspace, "1"}};
+  for (const Keystroke& k : keystrokes) {
+    SCOPED_TRACE(::testing::Message() << "text \"" << k.text << "\"");
+    user.Type(Place::Radians, k.key);
+    ASSERT_EQ(view.text(Place::Radians), k.text);
+    AngleState core;
+    core.set_text(Place::Radians, k.text);
+    ASSERT_EQ(core.Change(Place::Radians), Recalc::Done);
+    for (const Place place : kPlaces) {
+      if (RowOf(Unit::Radian).test(IndexOf(place))) continue;
+      EXPECT_EQ(view.label(place), core.label(place)) << "label " << IndexOf(place);
+    }
+  }
 }
 
 TEST_F(FormMainTest, SwitchingUnitsCarriesNothingOver) {
@@ -162,7 +171,7 @@ TEST_F(FormMainTest, FilterDropsLettersAndTurnsACommaIntoAPoint) {
   user.Type(Place::Radians, "1ea+ /:\r");
   user.Type(Place::Radians, U'\u0431');  // a Cyrillic letter
   EXPECT_EQ(view.text(Place::Radians), "1");
-  EXPECT_EQ(user.edits[0], 1);
+  EXPECT_EQ(user.edits[IndexOf(Place::Radians)], 1);
   user.Type(Place::Radians, ",5");
   EXPECT_EQ(view.text(Place::Radians), "1.5");
   user.Type(Place::Radians, ".7");  // a second point is not refused
@@ -180,7 +189,7 @@ TEST_F(FormMainTest, MinusPutsOneSignInFrontOfTheText) {
   user.Type(Place::Radians, "12");
   user.Type(Place::Radians, '-');  // already signed: nothing at all
   EXPECT_EQ(view.text(Place::Radians), "-12");
-  EXPECT_EQ(view.signs_put[0], 1);
+  EXPECT_EQ(view.signs_put[IndexOf(Place::Radians)], 1);
   EXPECT_EQ(view.caret_at_end.size(), 1u);
   EXPECT_EQ(view.label(Place::Degrees), "-687.5494°");
 
@@ -201,16 +210,16 @@ TEST_F(FormMainTest, MinusOverAWholeSelectionStartsANewNegativeNumber) {
   user.Type(Place::Radians, "-7");
   EXPECT_EQ(view.text(Place::Radians), "-7");
   EXPECT_EQ(view.label(Place::Degrees), "-401.0705°");
-  EXPECT_EQ(view.signs_put[0], 0);
+  EXPECT_EQ(view.signs_put[IndexOf(Place::Radians)], 0);
 
   user.SelectAll(Place::Radians);  // already negative: a new number all the same
   user.Type(Place::Radians, '-');
   EXPECT_EQ(view.text(Place::Radians), "-");
   user.SelectAll(Place::Radians);  // the lone sign stays, unedited
-  const int edits = user.edits[0];
+  const int edits = user.edits[IndexOf(Place::Radians)];
   user.Type(Place::Radians, '-');
   EXPECT_EQ(view.text(Place::Radians), "-");
-  EXPECT_EQ(user.edits[0], edits);
+  EXPECT_EQ(user.edits[IndexOf(Place::Radians)], edits);
   EXPECT_EQ(view.caret_at_end.back(), Place::Radians);
 
   // In the degrees-minutes-seconds row: the degrees box starts anew; from
@@ -275,23 +284,23 @@ TEST_F(FormMainTest, ANumberBeyondTheFloatRangeIsMarkedAndSurvived) {
   user.Type(Place::Radians, "5");
   const std::string shown = view.label(Place::Degrees);
   user.Type(Place::Radians, std::string(39, '0'));  // 5e39: the keystroke that overflows
-  EXPECT_TRUE(view.out_of_range[0]);
+  EXPECT_TRUE(view.out_of_range[IndexOf(Place::Radians)]);
   EXPECT_EQ(view.label(Place::Degrees), "286478900000000000000000000000000000000.0°");  // 5e36, the last one held
 
   // Switching away and back keeps the mark, and the row is shown as usual.
   user.Click(Unit::Degree);
   user.Click(Unit::Radian);
   ExpectUnitShown(Unit::Radian);
-  EXPECT_TRUE(view.out_of_range[0]);
+  EXPECT_TRUE(view.out_of_range[IndexOf(Place::Radians)]);
 
   user.Paste(Place::Radians, "1");
-  EXPECT_FALSE(view.out_of_range[0]);
+  EXPECT_FALSE(view.out_of_range[IndexOf(Place::Radians)]);
   EXPECT_EQ(view.label(Place::Degrees), "57.29578°");
 
   user.Paste(Place::Radians, std::string(400, '9'));  // beyond the double range too
-  EXPECT_TRUE(view.out_of_range[0]);
+  EXPECT_TRUE(view.out_of_range[IndexOf(Place::Radians)]);
   user.Paste(Place::Radians, "6" + std::string(36, '0'));  // held, but its degrees are not
-  EXPECT_TRUE(view.out_of_range[0]);
+  EXPECT_TRUE(view.out_of_range[IndexOf(Place::Radians)]);
   EXPECT_EQ(view.label(Place::Degrees), "57.29578°");
 }
 
@@ -326,7 +335,7 @@ TEST_F(FormMainTest, MinusThatOverflowsStillMovesTheCaret) {
   user.Paste(Place::Radians, "1" + std::string(39, '0'));
   user.Type(Place::Radians, '-');
   EXPECT_EQ(view.text(Place::Radians), "-1" + std::string(39, '0'));
-  EXPECT_TRUE(view.out_of_range[0]);
+  EXPECT_TRUE(view.out_of_range[IndexOf(Place::Radians)]);
   EXPECT_EQ(view.caret_at_end, std::vector<Place>{Place::Radians});
 }
 

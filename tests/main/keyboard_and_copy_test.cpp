@@ -312,9 +312,7 @@ class KeyboardAndCopyTest : public QObject {
     QCOMPARE(box->text(), QStringLiteral("-12"));
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(box->text(), QStringLiteral("12"));
-    const Place shown = unit == Unit::Radian ? Place::Degrees : Place::Radians;
-    const QString expected = unit == Unit::Radian ? degrees : QStringLiteral("0.2094395");
-    QCOMPARE(window->label(shown)->text(), expected);
+    QCOMPARE(window->label(Place::Degrees)->text(), degrees);
   }
 
   // With the whole text selected, by Ctrl+A or by Tab into the box, the
