@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

@@ -24,15 +24,16 @@
 namespace zimrol::bench {
 
 // Radian figures of every-day angles, fractions and whole numbers alike.
-inline constexpr std::array<float, 8> kValues = {1.0f, 0.7853982f, 3.1415927f, 57.29578f,
-                                                 0.01745329f, 123.456f, 0.5f, 6.2831855f};
+inline constexpr std::array<float, 8> kValues = {1.0f,        0.7853982f, 3.1415927f, 57.29578f,
+                                                 0.01745329f, 123.456f,   0.5f,       6.2831855f};
 
 // The floor: std::to_chars of a float at 7 significant digits into a buffer.
 class ToCharsFloor {
  public:
   void Run() {
     const float value = kValues[i_++ % kValues.size()];
-    auto result = std::to_chars(buffer_.data(), buffer_.data() + buffer_.size(), value, std::chars_format::scientific, 6);
+    auto result =
+        std::to_chars(buffer_.data(), buffer_.data() + buffer_.size(), value, std::chars_format::scientific, 6);
     benchmark::DoNotOptimize(result.ptr);
     benchmark::ClobberMemory();
   }

@@ -46,7 +46,9 @@ struct DmsPartLabel {
 // their magnitudes.
 inline std::array<DmsPartLabel, 3> DmsPartLabels(float degrees, const std::array<float, 3>& dms) {
   const NumberPattern& whole = degrees < 0.0f ? kDmsNegativeDegreesPattern : kDmsDegreesPattern;
-  return {{{std::fabs(dms[0]), &whole}, {std::fabs(dms[1]), &kDmsMinutesPattern}, {std::fabs(dms[2]), &kDmsSecondsPattern}}};
+  return {{{std::fabs(dms[0]), &whole},
+           {std::fabs(dms[1]), &kDmsMinutesPattern},
+           {std::fabs(dms[2]), &kDmsSecondsPattern}}};
 }
 
 }  // namespace zimrol

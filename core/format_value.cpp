@@ -206,7 +206,8 @@ template <class Number>
 [[gnu::noinline]] std::string FormatLong(bool negative, const Decimal& decimal, const NumberPattern& pattern,
                                          std::string_view decimal_separator) {
   std::string text(Bound(decimal, pattern, decimal_separator), '\0');
-  text.resize(static_cast<std::size_t>(Render(text.data(), negative, decimal, pattern, decimal_separator) - text.data()));
+  text.resize(
+      static_cast<std::size_t>(Render(text.data(), negative, decimal, pattern, decimal_separator) - text.data()));
   return text;
 }
 

@@ -76,8 +76,8 @@ constexpr unsigned long long MaskOf(Unit unit) {
 }
 
 // Worked out once: the stale labels are told from them at every keystroke.
-inline constexpr std::array<unsigned long long, kUnitCount> kMasks = {
-    MaskOf(Unit::Radian), MaskOf(Unit::Degree), MaskOf(Unit::DegMinSec), MaskOf(Unit::Grad)};
+inline constexpr std::array<unsigned long long, kUnitCount> kMasks = {MaskOf(Unit::Radian), MaskOf(Unit::Degree),
+                                                                      MaskOf(Unit::DegMinSec), MaskOf(Unit::Grad)};
 
 // Each place stands once in the row of its unit, and the row begins with
 // the unit's own place.

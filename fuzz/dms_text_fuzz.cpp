@@ -100,8 +100,8 @@ ZIMROL_NOT_COVERED void CheckRewritten(const DmsText& angle, std::string_view te
   constexpr std::array<std::string_view, 2> minute_marks = {"'", "\u2032"};
   constexpr std::array<std::string_view, 3> second_marks = {"''", "\"", "\u2033"};
   constexpr std::array<std::string_view, 3> blanks = {"", " ", "\u00a0\t"};
-  const std::array<std::string_view, 2> signs = angle.negative ? std::array<std::string_view, 2>{"-", "\u2212"}
-                                                               : std::array<std::string_view, 2>{"", "+"};
+  const std::array<std::string_view, 2> signs =
+      angle.negative ? std::array<std::string_view, 2>{"-", "\u2212"} : std::array<std::string_view, 2>{"", "+"};
   const bool with_seconds = !angle.seconds.empty();
   for (const std::string_view sign : signs) {
     for (const std::string_view degree : degree_marks) {

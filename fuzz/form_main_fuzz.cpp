@@ -129,7 +129,10 @@ class FuzzView final : public FormMainView {
   void Announce(std::string_view) override {}
   void ShowPopupMenu(MenuOpening) override {
     switch (input->Byte() % 3) {
-      case 0: form->CopyMenuValue(); copied = true; break;
+      case 0:
+        form->CopyMenuValue();
+        copied = true;
+        break;
       case 1: form->OpenAbout(); break;
       default: break;  // dismissed
     }
@@ -166,8 +169,10 @@ void CheckLabelsCopyTheirValues(const FuzzView& view, const FormMain& form) {
     const std::string shown = labels[IndexOf(Place::Radians)] + (unit == Unit::DegMinSec ? " рад" : "");
     Check(shown == Copied(form, Unit::Radian), "the radians label differs from their copy");
   }
-  if (unit != Unit::Degree) Check(labels[IndexOf(Place::Degrees)] == Copied(form, Unit::Degree), "the degrees label differs from their copy");
-  if (unit != Unit::Grad) Check(labels[IndexOf(Place::Grads)] == Copied(form, Unit::Grad), "the grads label differs from their copy");
+  if (unit != Unit::Degree)
+    Check(labels[IndexOf(Place::Degrees)] == Copied(form, Unit::Degree), "the degrees label differs from their copy");
+  if (unit != Unit::Grad)
+    Check(labels[IndexOf(Place::Grads)] == Copied(form, Unit::Grad), "the grads label differs from their copy");
   if (unit != Unit::DegMinSec) {
     const std::string row = labels[IndexOf(Place::WholeDegrees)] + " " + labels[IndexOf(Place::Minutes)] + " " +
                             labels[IndexOf(Place::Seconds)];
@@ -274,7 +279,8 @@ void CheckInvariants(const FuzzView& view, const FormMain& form) {
     Check(state.text(place) == view.texts[i], "the logic reads another text than the box holds");
     // Typing lets only digits, points and signs through.
     if (!view.pasted[i]) {
-      for (const char c : view.texts[i]) Check((c >= '0' && c <= '9') || c == '.' || c == '-', "a typed character got through");
+      for (const char c : view.texts[i])
+        Check((c >= '0' && c <= '9') || c == '.' || c == '-', "a typed character got through");
     }
   }
   CheckLabelsCopyTheirValues(view, form);
@@ -289,7 +295,8 @@ void CheckDmsPasted(const FuzzView& view, Place box, std::string_view pasted) {
   Check(UnitOf(box) == Unit::DegMinSec, "a paste into another row was taken over");
   const std::optional<DmsText> angle = ReadDmsText(pasted);
   Check(angle.has_value(), "a paste that is no whole angle was taken over");
-  Check(view.texts[IndexOf(Place::WholeDegrees)] == (angle->negative ? "-" : "") + angle->degrees, "the pasted degrees");
+  Check(view.texts[IndexOf(Place::WholeDegrees)] == (angle->negative ? "-" : "") + angle->degrees,
+        "the pasted degrees");
   Check(view.texts[IndexOf(Place::Minutes)] == angle->minutes, "the pasted minutes");
   Check(view.texts[IndexOf(Place::Seconds)] == angle->seconds, "the pasted seconds");
 }
@@ -387,8 +394,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (input.Byte() % 4) {
           case 0: form.PressOnUnit(unit, MouseButton::Right); break;
           case 1: form.MenuKeyOnUnit(unit); break;
-          case 2: form.PressOnUnit(unit, MouseButton::Left); opens_menu = false; break;
-          default: form.PressOnUnit(unit, MouseButton::Middle); opens_menu = false; break;
+          case 2:
+            form.PressOnUnit(unit, MouseButton::Left);
+            opens_menu = false;
+            break;
+          default:
+            form.PressOnUnit(unit, MouseButton::Middle);
+            opens_menu = false;
+            break;
         }
         Check(form.menu_unit() == (opens_menu ? unit : before), "the menu's unit");
         if (view.copied) {

@@ -58,10 +58,12 @@ namespace {
 using zimrol::NumberPattern;
 
 constexpr NumberPattern kFloatPatterns[] = {
-    zimrol::kDegreesPattern,     zimrol::kRadiansPattern,           zimrol::kBareRadiansPattern,
-    zimrol::kGradsPattern,       zimrol::kDmsDegreesPattern,        zimrol::kDmsNegativeDegreesPattern,
-    zimrol::kDmsMinutesPattern,  zimrol::kDmsSecondsPattern,        zimrol::kCopyDegreesPattern,
-    zimrol::kCopyNegativeDegreesPattern, zimrol::kCopyMinutesPattern,
+    zimrol::kDegreesPattern,     zimrol::kRadiansPattern,
+    zimrol::kBareRadiansPattern, zimrol::kGradsPattern,
+    zimrol::kDmsDegreesPattern,  zimrol::kDmsNegativeDegreesPattern,
+    zimrol::kDmsMinutesPattern,  zimrol::kDmsSecondsPattern,
+    zimrol::kCopyDegreesPattern, zimrol::kCopyNegativeDegreesPattern,
+    zimrol::kCopyMinutesPattern,
 };
 constexpr unsigned kPresetSelectors = 44;  // of 64: the program's own patterns most of the time
 constexpr std::size_t kMaxPatternBytes = 24;
@@ -97,7 +99,7 @@ struct Input {
 // ---- Exact decimal expansion ----------------------------------------------
 
 constexpr std::uint32_t kLimbBase = 1'000'000'000;
-constexpr int kMaxLimbs = 100;     // 5^1074 * 2^53 has 767 digits
+constexpr int kMaxLimbs = 100;  // 5^1074 * 2^53 has 767 digits
 constexpr int kMaxExactDigits = 900;
 
 // The exact value as digits[0..count) with no leading zero; digits[0] has
@@ -319,7 +321,6 @@ bool g_next[kMaxOutput + 1];
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-
 // Reachable output offsets after one more element of the shape.
 ZIMROL_NOT_COVERED void StepLiteral(std::string_view out, std::string_view literal, bool optional) {
   for (std::size_t i = 0; i <= out.size(); ++i) {
@@ -485,17 +486,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   c.is_double = kind >= 2;
   float single = 0.0f;
   switch (kind) {
-    case 0:
-      single = std::bit_cast<float>(static_cast<std::uint32_t>(in.Bytes(4)));
-      break;
+    case 0: single = std::bit_cast<float>(static_cast<std::uint32_t>(in.Bytes(4))); break;
     case 1: {
       const auto integer = static_cast<std::int32_t>(static_cast<std::uint32_t>(in.Bytes(3)) << 8) >> 8;
       single = std::ldexp(static_cast<float>(integer), -(in.Byte() % 64));
       break;
     }
-    case 2:
-      c.value = std::bit_cast<double>(in.Bytes(8));
-      break;
+    case 2: c.value = std::bit_cast<double>(in.Bytes(8)); break;
     default: {
       const auto integer = static_cast<std::int64_t>(in.Bytes(6) << 16) >> 16;
       c.value = std::ldexp(static_cast<double>(integer), -(in.Byte() % 64));

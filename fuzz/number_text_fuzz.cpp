@@ -88,7 +88,8 @@ void PrintText(std::string_view text) {
   std::fprintf(stderr, "\nMISMATCH in ToSingle: %s\n", what);
   std::fprintf(stderr, "  value %a (bits 0x%016llx)\n", value, static_cast<unsigned long long>(Bits(value)));
   if (got) {
-    std::fprintf(stderr, "  ToSingle gave %a (bits 0x%08x)\n", static_cast<double>(*got), std::bit_cast<std::uint32_t>(*got));
+    std::fprintf(stderr, "  ToSingle gave %a (bits 0x%08x)\n", static_cast<double>(*got),
+                 std::bit_cast<std::uint32_t>(*got));
   } else {
     std::fprintf(stderr, "  ToSingle gave nothing\n");
   }
@@ -209,8 +210,8 @@ void CheckBits(const std::uint8_t* data, std::size_t size) {
   // The neighbour one step further from zero; beyond DBL_MAX that is 2^1024,
   // where the reading overflows.
   const double away = std::nextafter(value, std::copysign(std::numeric_limits<double>::infinity(), value));
-  const long double away_exact = std::isinf(away) ? std::copysign(0x1p1024L, static_cast<long double>(value))
-                                                  : static_cast<long double>(away);
+  const long double away_exact =
+      std::isinf(away) ? std::copysign(0x1p1024L, static_cast<long double>(value)) : static_cast<long double>(away);
   const long double midpoint = (static_cast<long double>(value) + away_exact) / 2;
   if (midpoint == static_cast<long double>(value) || midpoint == away_exact) {
     FailReference("long double cannot hold the midpoint", {});

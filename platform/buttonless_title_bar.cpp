@@ -3,10 +3,10 @@
 
 #include "platform/buttonless_title_bar.h"
 
-#include <QGuiApplication>
-#include <QWindow>
 #include <xcb/xcb.h>
 
+#include <QGuiApplication>
+#include <QWindow>
 #include <array>
 #include <cstdint>
 #include <cstdlib>

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
-
 #include <vector>
 
 namespace zimrol {

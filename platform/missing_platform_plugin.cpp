@@ -61,7 +61,8 @@ std::string MissingPlatformPluginReason(const std::vector<std::string>& plugin_m
   if (missing.empty()) return {};
   std::string reason = "Qt has no platform plugin named " + Joined(missing, " or ", "\"");
   if (!failed.empty())
-    reason += ", and its " + Joined(failed, " and ", "\"") + (failed.size() == 1 ? " plugin" : " plugins") + " could not start";
+    reason += ", and its " + Joined(failed, " and ", "\"") + (failed.size() == 1 ? " plugin" : " plugins") +
+              " could not start";
   const std::vector<std::string_view> available = Available(fatal);
   reason += available.empty() ? " (it has none)" : " (it has " + Joined(available, ", ", "") + ")";
   return reason;

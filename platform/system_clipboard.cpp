@@ -15,8 +15,7 @@ namespace zimrol {
 void SystemClipboard::ReplaceWithText(std::string_view text) {
   // setText hands the clipboard new data holding only text/plain, so every
   // format it held before is gone.
-  QGuiApplication::clipboard()->setText(FromUtf8(text),
-                                        QClipboard::Clipboard);
+  QGuiApplication::clipboard()->setText(FromUtf8(text), QClipboard::Clipboard);
 }
 
 }  // namespace zimrol

@@ -10,11 +10,11 @@ namespace zimrol {
 
 // What decides the window system the program runs on.
 struct SessionEnvironment {
-  std::string_view qt_platform;      // the user's own choice: Qt's -platform option, else QT_QPA_PLATFORM
-  std::string_view display;          // DISPLAY: an X server, XWayland in a Wayland session
-  std::string_view wayland_display;  // WAYLAND_DISPLAY
-  std::string_view session_type;     // XDG_SESSION_TYPE
-  std::string_view runtime_dir = {}; // XDG_RUNTIME_DIR: where a compositor's socket lies
+  std::string_view qt_platform;       // the user's own choice: Qt's -platform option, else QT_QPA_PLATFORM
+  std::string_view display;           // DISPLAY: an X server, XWayland in a Wayland session
+  std::string_view wayland_display;   // WAYLAND_DISPLAY
+  std::string_view session_type;      // XDG_SESSION_TYPE
+  std::string_view runtime_dir = {};  // XDG_RUNTIME_DIR: where a compositor's socket lies
 };
 
 // The environment, with the platform the command line chooses, which Qt

@@ -9,7 +9,6 @@
 
 #include <QFont>
 #include <QRect>
-
 #include <string_view>
 
 #include "platform/utf8.h"

@@ -4,7 +4,6 @@
 #include "ui/legible_colour.h"
 
 #include <QPalette>
-
 #include <algorithm>
 #include <cmath>
 
@@ -29,7 +28,7 @@ QColor Mix(const QColor& from, const QColor& to, double share) {
 // background, by the least step that makes it legible there.
 QColor LegibleOn(const QColor& wanted, const QColor& background, double contrast = kLegibleContrast) {
   const QColor far = ContrastRatio(Qt::black, background) > ContrastRatio(Qt::white, background) ? QColor(Qt::black)
-                                                                                                    : QColor(Qt::white);
+                                                                                                 : QColor(Qt::white);
   constexpr int kSteps = 64;
   for (int step = 0; step < kSteps; ++step) {
     const QColor tried = Mix(wanted, far, static_cast<double>(step) / kSteps);
@@ -49,7 +48,8 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 QColor MailLinkColour(const QPalette& palette) {
   const QColor blue(0, 0, 255);
   const QColor background = palette.color(QPalette::Window);
-  return ContrastRatio(blue, background) >= kLegibleContrast ? blue : LegibleOn(palette.color(QPalette::Link), background);
+  return ContrastRatio(blue, background) >= kLegibleContrast ? blue
+                                                             : LegibleOn(palette.color(QPalette::Link), background);
 }
 
 QColor OutOfRangeColour(const QPalette& palette) { return LegibleOn(QColor(255, 0, 0), palette.color(QPalette::Base)); }

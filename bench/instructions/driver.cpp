@@ -13,7 +13,6 @@
 #include <valgrind/callgrind.h>
 
 #include <QApplication>
-
 #include <cstdio>
 #include <cstdlib>
 

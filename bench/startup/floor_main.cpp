@@ -20,7 +20,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QWidget>
-
 #include <array>
 
 #include "platform/app_metadata.h"
@@ -47,9 +46,12 @@ int main(int argc, char* argv[]) {
 
   // What the labels read while the radian box is empty; the first box is
   // shown over a hidden label, the other five are hidden under theirs.
-  const std::array<QString, zimrol::kPlaceCount> texts = {
-      QString(), QStringLiteral("0.0°"), QStringLiteral("0°"), QStringLiteral("0.0 град"),
-      QStringLiteral("0'"), QStringLiteral("0''")};
+  const std::array<QString, zimrol::kPlaceCount> texts = {QString(),
+                                                          QStringLiteral("0.0°"),
+                                                          QStringLiteral("0°"),
+                                                          QStringLiteral("0.0 град"),
+                                                          QStringLiteral("0'"),
+                                                          QStringLiteral("0''")};
   QLineEdit* first_box = nullptr;
   for (std::size_t i = 0; i < layout::kPlaceDesigns.size(); ++i) {
     const QRect place = zimrol::PixelRect(layout::kPlaceDesigns[i].rect);

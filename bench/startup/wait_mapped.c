@@ -34,6 +34,8 @@
 
 #define _POSIX_C_SOURCE 200809L
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -45,9 +47,6 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 static volatile sig_atomic_t child_pid = 0;
 

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QtTest>
-
 #include <string>
 #include <vector>
 

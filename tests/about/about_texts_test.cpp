@@ -14,9 +14,7 @@ namespace {
 using zimrol::AboutFacts;
 using zimrol::MakeAboutTexts;
 
-AboutFacts ThisRelease() {
-  return {"Зимрол", "Zimrol", 1, 1, 1, "© 2026 Zimrol developers", "zimrol@example.org"};
-}
+AboutFacts ThisRelease() { return {"Зимрол", "Zimrol", 1, 1, 1, "© 2026 Zimrol developers", "zimrol@example.org"}; }
 
 AboutFacts WithName(std::string name, unsigned major, unsigned minor, unsigned revision) {
   AboutFacts facts = ThisRelease();

@@ -4,6 +4,8 @@
 
 // The About window through real key and mouse events, over a real main window.
 
+#include "ui/about/form_about.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontInfo>
@@ -18,7 +20,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
-
 #include <functional>
 #include <memory>
 
@@ -28,7 +29,6 @@
 #include "platform/system_clipboard.h"
 #include "platform/utf8.h"
 #include "ui/about/about_opener.h"
-#include "ui/about/form_about.h"
 #include "ui/main/form_main_window.h"
 
 using zimrol::FormAbout;
@@ -149,8 +149,9 @@ class FormAboutTest : public QObject {
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
     QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));  // else the desktop adds its usual buttons
-    for (const Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
-                                        Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
+    for (const Qt::WindowType button :
+         {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+          Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
       QVERIFY(!flags.testFlag(button));
     QCOMPARE(about->windowModality(), Qt::ApplicationModal);
     QVERIFY(qAbs(about->geometry().center().x() - owner->geometry().center().x()) <= 1);
@@ -168,11 +169,16 @@ class FormAboutTest : public QObject {
       QRect rect;  // in pixels; width 0 where the control takes the width of its text
     };
     const Place places[] = {
-        {"Picture1", {12, 16, 32, 32}},   {"Label4", {64, 56, 193, 13}},  {"Label3", {64, 76, 193, 13}},
-        {"Label2", {64, 96, 37, 17}},     {"LabelMailTo", {104, 96, 0, 0}}, {"LabelMemory", {64, 144, 0, 0}},
+        {"Picture1", {12, 16, 32, 32}},
+        {"Label4", {64, 56, 193, 13}},
+        {"Label3", {64, 76, 193, 13}},
+        {"Label2", {64, 96, 37, 17}},
+        {"LabelMailTo", {104, 96, 0, 0}},
+        {"LabelMemory", {64, 144, 0, 0}},
         {"Command1", {212, 192, 97, 21}},
         // Two rows of shadow from x 64 to 308, the lower one under the highlight.
-        {"Line1", {64, 127, 244, 2}},     {"Line2", {64, 128, 244, 1}},
+        {"Line1", {64, 127, 244, 2}},
+        {"Line2", {64, 128, 244, 1}},
     };
     for (const Place& place : places) {
       const QWidget* control = about->findChild<QWidget*>(QLatin1String(place.name));
@@ -189,7 +195,8 @@ class FormAboutTest : public QObject {
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("wraps");
     QTest::newRow("one line") << QStringLiteral("Зимрол") << false;
-    QTest::newRow("several lines") << QStringLiteral("Зимрол: преобразователь углов между радианами, градусами и градами")
+    QTest::newRow("several lines") << QStringLiteral(
+                                          "Зимрол: преобразователь углов между радианами, градусами и градами")
                                    << true;
   }
   void titleWrapsAndGrowsDownwardsOtherBoxesKeepTheirSize() {
@@ -220,7 +227,8 @@ class FormAboutTest : public QObject {
     Show(ThisRelease());
     QCOMPARE(QFontInfo(about->font()).family(), QStringLiteral("Liberation Sans"));
     const QFontInfo title(Child(about.get(), "Label1")->font());
-    qInfo("controls %.2f pt, title %.2f pt bold %d", QFontInfo(about->font()).pointSizeF(), title.pointSizeF(), title.bold());
+    qInfo("controls %.2f pt, title %.2f pt bold %d", QFontInfo(about->font()).pointSizeF(), title.pointSizeF(),
+          title.bold());
     QVERIFY(title.bold());
     for (const char* name : {"Label4", "Label3", "Label2"}) {
       const QLabel* label = Child(about.get(), name);
@@ -268,7 +276,8 @@ class FormAboutTest : public QObject {
     QCOMPARE(backwards, QStringList({"LabelMailTo", "Command1", "Picture1"}));
 
     // The whole chain, labels included, in the designed order.
-    const QStringList order = {"Label1", "Label3", "Picture1", "Label4", "Command1", "Label2", "LabelMailTo", "LabelMemory"};
+    const QStringList order = {"Label1",   "Label3", "Picture1",    "Label4",
+                               "Command1", "Label2", "LabelMailTo", "LabelMemory"};
     QStringList chain;
     QWidget* widget = Child(about.get(), "Label1");
     do {

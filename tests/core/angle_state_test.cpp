@@ -64,6 +64,7 @@ struct ConversionCase {
 };
 
 TEST(AngleState, ConvertsWhatIsTyped) {
+  // clang-format off
   const ConversionCase cases[] = {
       {"one radian", Unit::Radian, {"1"},
        {1.0f, 57.295780181884765625f, {57, 17, 45}, 63.66197967529296875f},
@@ -111,6 +112,7 @@ TEST(AngleState, ConvertsWhatIsTyped) {
        {0x1.06b98p-132f, 0x1.d66804p-127f, {0, 0, 0}, 1.2e-38f},
        {"0.0 рад", "0.0°", "0°", nullptr, "0'", "0''"}},
   };
+  // clang-format on
   for (const ConversionCase& c : cases) {
     SCOPED_TRACE(c.name);
     AngleState state;

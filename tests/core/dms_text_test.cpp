@@ -51,8 +51,7 @@ TEST(ReadDmsText, ReadsAWholeAngleInItsParts) {
       {"0° 90' 0''", {false, "0", "90", "0"}},
       {"1° 75' 3600''", {false, "1", "75", "3600"}},
       {"-0° 0' 0''", {true, "0", "0", "0"}},
-      {"340282300000000000000000000000000000000° 0' 0''",
-       {false, "340282300000000000000000000000000000000", "0", "0"}},
+      {"340282300000000000000000000000000000000° 0' 0''", {false, "340282300000000000000000000000000000000", "0", "0"}},
   };
   for (const AngleCase& c : cases) {
     SCOPED_TRACE(std::string("text: \"") + c.text + "\"");
@@ -76,10 +75,10 @@ TEST(ReadDmsText, ReadsNothingButAWholeAngle) {
       "-57°",
       "10 30 15",
       "1 000",
-      "10 30' 15''",   // degrees without their mark
-      "10° 30 15''",   // minutes without theirs
-      "10° 30' 15",    // seconds without theirs
-      "10° 30' 15'",   // a minute mark after the seconds
+      "10 30' 15''",  // degrees without their mark
+      "10° 30 15''",  // minutes without theirs
+      "10° 30' 15",   // seconds without theirs
+      "10° 30' 15'",  // a minute mark after the seconds
       // Seconds without minutes, or parts out of order.
       "10° 30''",
       "10° 30\"",

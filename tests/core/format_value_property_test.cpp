@@ -110,9 +110,12 @@ std::string ReferenceMemory(double kilobytes) {
 }
 
 constexpr NumberPattern kFloatPatterns[] = {
-    kDegreesPattern,     kRadiansPattern,           kBareRadiansPattern, kGradsPattern,
-    kDmsDegreesPattern,  kDmsNegativeDegreesPattern, kDmsMinutesPattern,  kDmsSecondsPattern,
-    kCopyDegreesPattern, kCopyNegativeDegreesPattern, kCopyMinutesPattern,
+    kDegreesPattern,     kRadiansPattern,
+    kBareRadiansPattern, kGradsPattern,
+    kDmsDegreesPattern,  kDmsNegativeDegreesPattern,
+    kDmsMinutesPattern,  kDmsSecondsPattern,
+    kCopyDegreesPattern, kCopyNegativeDegreesPattern,
+    kCopyMinutesPattern,
 };
 
 TEST(FormatValueProperty, MatchesPrintfOnRandomFloats) {

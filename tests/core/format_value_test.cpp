@@ -46,13 +46,13 @@ TEST(FormatValue, RendersFloatsAtSevenSignificantDigits) {
       // Seven significant digits first, then the eight fraction positions:
       // each step rounds, and the second sees only the first one's digits.
       {0.12345678f, kBareRadiansPattern, "0.1234568"},
-      {0.01f, kBareRadiansPattern, "0.01"},               // 0.0099999997..., up at the 7th digit
-      {0.009999995f, kBareRadiansPattern, "0.01"},        // 9.999995e-3, up at the 8th decimal
+      {0.01f, kBareRadiansPattern, "0.01"},         // 0.0099999997..., up at the 7th digit
+      {0.009999995f, kBareRadiansPattern, "0.01"},  // 9.999995e-3, up at the 8th decimal
       {99.999995f, kBareRadiansPattern, "99.99999"},
-      {1.5e-8f, kBareRadiansPattern, "0.00000002"},       // 1.4999999e-8 is 1.500000e-8, a half
+      {1.5e-8f, kBareRadiansPattern, "0.00000002"},  // 1.4999999e-8 is 1.500000e-8, a half
       {1.49e-8f, kBareRadiansPattern, "0.00000001"},
       {4e-9f, kBareRadiansPattern, "0.0"},
-      {5e-9f, kBareRadiansPattern, "0.00000001"},         // 4.9999999e-9 is 5.000000e-9, a half
+      {5e-9f, kBareRadiansPattern, "0.00000001"},  // 4.9999999e-9 is 5.000000e-9, a half
       // Whole-number patterns round the fraction away.
       {52.5f, kDmsSecondsPattern, "53''"},
       {52.49f, kDmsSecondsPattern, "52''"},
@@ -93,10 +93,10 @@ TEST(FormatValue, GroupsMemoryFiguresWithoutLeadingBlanks) {
       {999.4, "999"},
       {0.0, "0"},
       {0.4, "0"},
-      {25165824.0, "25 165 824"},           // 24 GiB in kilobytes
+      {25165824.0, "25 165 824"},  // 24 GiB in kilobytes
       // Digits beyond the pattern's nine positions stand in front of them,
       // ungrouped, as the pattern has no place for another blank.
-      {1073741824.0, "1073 741 824"},       // 1 TiB
+      {1073741824.0, "1073 741 824"},  // 1 TiB
       {999999999.5, "1000 000 000"},
       {123456789012345.6, "123456789 012 346"},
       // Doubles keep 15 significant digits; the rest count as zeros.

@@ -45,11 +45,11 @@ TEST(ReadNumber, ReadsTheNumberAtTheStart) {
       {"  7", 7.0},
       {"\t\t7", 7.0},
       {"0.1", 0.1},
-      {"-0", -0.0},     // the sign of a typed zero is kept
+      {"-0", -0.0},  // the sign of a typed zero is kept
       {"-000", -0.0},
-      {"+-5", 0.0},     // one sign only
+      {"+-5", 0.0},  // one sign only
       {"--5", 0.0},
-      {"3-5", 3.0},     // a sign after the start ends the number
+      {"3-5", 3.0},  // a sign after the start ends the number
       // Pasted text only: stops at an exponent, a radix prefix, inner blanks.
       {"1e5", 1.0},
       {"2E-3", 2.0},
@@ -61,8 +61,10 @@ TEST(ReadNumber, ReadsTheNumberAtTheStart) {
       {"nan", 0.0},
       {" -5", -5.0},
       {"\xd0\xb0", 0.0},  // a Cyrillic letter
-      {"\xd9\xab" "5", 0.0},  // U+066B, a decimal separator that is not ours
-      {"١٢", 0.0},        // Arabic-Indic digits are not digits here
+      {"\xd9\xab"
+       "5",
+       0.0},        // U+066B, a decimal separator that is not ours
+      {"١٢", 0.0},  // Arabic-Indic digits are not digits here
       // Correctly rounded to the nearest double, however many digits.
       {"0.30000000000000004440892098500626161694526672363281250", 0.30000000000000004},
       {"9007199254740993", 9007199254740992.0},  // a tie, to even
@@ -70,8 +72,8 @@ TEST(ReadNumber, ReadsTheNumberAtTheStart) {
       {"9007199254740992", 9007199254740992.0},
       {"9007199254740995", 9007199254740996.0},
       {"0.9007199254740993", 0.9007199254740993},
-      {"0.0000000000000000000005", 5e-22},        // 22 decimals
-      {"0.00000000000000000000005", 5e-23},       // 23
+      {"0.0000000000000000000005", 5e-22},   // 22 decimals
+      {"0.00000000000000000000005", 5e-23},  // 23
       {"0.3333333333333333333333", 0.3333333333333333333333},
       {"00000000000000000000000000012.5", 12.5},  // leading zeros are no digits of the whole
   };
@@ -131,7 +133,9 @@ TEST(ReadNumberLength, EndsWhereReadingStops) {
       {"1 000", 1},
       {"5 ", 1},
       {"1e3", 1},
-      {"\xe2\x88\x92" "5", 0},  // U+2212, a minus sign that is not "-"
+      {"\xe2\x88\x92"
+       "5",
+       0},  // U+2212, a minus sign that is not "-"
       {"3-5", 1},
       {"+-5", 1},
       {"- 5", 1},
@@ -167,9 +171,9 @@ TEST(ToSingle, OverflowsWhereRoundingWouldGiveInfinity) {
   EXPECT_EQ(*ToSingle(kLargestFloat), std::numeric_limits<float>::max());
   EXPECT_EQ(*ToSingle(std::nextafter(kHalfwayToInfinity, 0.0)), std::numeric_limits<float>::max());
   EXPECT_EQ(*ToSingle(-std::nextafter(kHalfwayToInfinity, 0.0)), -std::numeric_limits<float>::max());
-  for (const double value : {kHalfwayToInfinity, -kHalfwayToInfinity, 1e39, -1e39,
-                             std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                             std::numeric_limits<double>::quiet_NaN()}) {
+  for (const double value :
+       {kHalfwayToInfinity, -kHalfwayToInfinity, 1e39, -1e39, std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
     SCOPED_TRACE(value);
     EXPECT_FALSE(ToSingle(value).has_value());
   }
@@ -188,7 +192,10 @@ TEST(CommaToDot, ReplacesEveryCommaAndNothingElse) {
   EXPECT_EQ(CommaToDot(""), "");
   EXPECT_EQ(CommaToDot(",,"), "..");
   // U+066B ARABIC DECIMAL SEPARATOR is not a comma and stays.
-  EXPECT_EQ(CommaToDot("57\xd9\xab" "29578°"), "57\xd9\xab" "29578°");
+  EXPECT_EQ(CommaToDot("57\xd9\xab"
+                       "29578°"),
+            "57\xd9\xab"
+            "29578°");
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ bool Agrees(Number magnitude, int significant) {
 }
 
 TEST(SignificantDigits, AgreesWithPrintfOnChosenFloats) {
+  // clang-format off
   const float cases[] = {
       0.0f, 1.0f, 0.1f, 57.29578f, 123456792.0f, 9999999.0f, 10000000.0f, 16777216.0f, 16777217.0f,
       4194304.5f,                          // a tie at the seventh digit, to even
@@ -56,6 +57,7 @@ TEST(SignificantDigits, AgreesWithPrintfOnChosenFloats) {
       std::numeric_limits<float>::max(), std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
       8589934592.0f, 9999999488.0f, 1e10f, 3e38f,
   };
+  // clang-format on
   for (const float value : cases) {
     SCOPED_TRACE(::testing::Message() << value);
     int exponent = 0;
@@ -69,8 +71,10 @@ TEST(SignificantDigits, AgreesWithPrintfOnChosenFloats) {
 }
 
 TEST(SignificantDigits, AgreesWithPrintfOnChosenDoubles) {
+  // clang-format off
   const double cases[] = {0.0, 1.0, 1048575.9, 2097152.0, 24680656.0, 1073741824.0, 0.1, 999999999999999.5,
                           1e15, 123456789012345678.0, std::numeric_limits<double>::max()};
+  // clang-format on
   for (const double value : cases) {
     SCOPED_TRACE(::testing::Message() << value);
     EXPECT_TRUE(Agrees(value, 15));

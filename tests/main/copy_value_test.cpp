@@ -60,11 +60,9 @@ TEST_F(CopyTest, CopiesDegreesMinutesSecondsWithTheSignOfTheAngle) {
     const char* degrees;
     const char* copy;
   } cases[] = {
-      {"12.5", "12° 30' 0''"},
-      {"-12.5", "-12° 30' 0''"},
+      {"12.5", "12° 30' 0''"},   {"-12.5", "-12° 30' 0''"},
       {"-0.5", "-0° 30' 0''"},  // the sign from Degrees, though Dms(0) is zero
-      {"-0.9999", "-1° 0' 0''"},
-      {"359.9999", "360° 0' 0''"},
+      {"-0.9999", "-1° 0' 0''"}, {"359.9999", "360° 0' 0''"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.degrees);

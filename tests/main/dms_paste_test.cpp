@@ -52,10 +52,12 @@ std::string NumberOf(std::string label, std::string_view mark) {
 // either side of them (the carries of the breakdown), tiny and huge values
 // of both signs, a grid, and floats of every exponent.
 std::vector<float> HeldDegrees() {
+  // clang-format off
   std::vector<float> degrees = {0.0f,       -0.0f,          1.0f,      57.29578f, -10.50431f, 180.0f,
                                 359.9999f,  -359.9999f,     0.9999999f, -0.9999999f, 1e-7f,   -1e-7f,
                                 -0.0001f,   59.99999f,      1e7f,      123456792.0f, 3e38f,   -3e38f,
                                 std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()};
+  // clang-format on
   for (int whole = -3; whole <= 3; ++whole) {
     for (int minute = 0; minute <= 60; ++minute) {
       const float boundary = static_cast<float>(whole + minute / 60.0);
@@ -160,7 +162,8 @@ TEST_F(DmsPasteTest, ACopyPastedIntoTheRowShowsTheAngleCopied) {
 
     const std::optional<DmsText> read = ReadDmsText(copied);
     ASSERT_TRUE(read.has_value());
-    const std::array<std::string, 3> parts = {(read->negative ? "-" : "") + read->degrees, read->minutes, read->seconds};
+    const std::array<std::string, 3> parts = {(read->negative ? "-" : "") + read->degrees, read->minutes,
+                                              read->seconds};
     EXPECT_EQ(RowTexts(), parts);
     EXPECT_EQ(user.edits, edits);  // no ordinary edit of the box pasted into
     for (const Place box : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {

@@ -17,7 +17,6 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
-
 #include <memory>
 
 #include "platform/decimal_separator.h"
@@ -28,8 +27,8 @@
 #include "ui/main/value_label.h"
 
 using zimrol::FormMainWindow;
-using zimrol::Place;
 using zimrol::HasWindowFocus;
+using zimrol::Place;
 
 namespace {
 
@@ -114,8 +113,7 @@ class DmsPasteWindowTest : public QObject {
       for (const auto& a : acts) {
         const Place place = kRow[into++ % 3];
         QTest::addRow("%s, %s into box %d", form.text, a.name, static_cast<int>(place))
-            << a.act << place << QString::fromUtf8(form.text) << form.parts
-            << QString::fromUtf8(form.degrees);
+            << a.act << place << QString::fromUtf8(form.text) << form.parts << QString::fromUtf8(form.degrees);
       }
     }
   }
@@ -142,15 +140,21 @@ class DmsPasteWindowTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("held");
     QTest::addColumn<QString>("label");  // the degrees label, the radians one for degrees typed
-    QTest::newRow("one part") << Act::CtrlV << zimrol::Unit::DegMinSec << "57.5" << "1257.5" << "1257.5°";
-    QTest::newRow("one part with its mark, by the menu")
-        << Act::EditMenu << zimrol::Unit::DegMinSec << "57°" << "1257°" << "1257.0°";
-    QTest::newRow("numbers without marks, dropped")
-        << Act::Drop << zimrol::Unit::DegMinSec << "10 30 15" << "1210 30 15" << "1210.0°";
-    QTest::newRow("an angle into the degrees box")
-        << Act::ShiftInsert << zimrol::Unit::Degree << "57° 17' 45''" << "1257° 17' 45''" << "21.93879 рад";
-    QTest::newRow("an angle into the radian box")
-        << Act::MiddleClick << zimrol::Unit::Radian << "57° 17' 45''" << "1257° 17' 45''" << "72020.8°";
+    QTest::newRow("one part") << Act::CtrlV << zimrol::Unit::DegMinSec << "57.5"
+                              << "1257.5"
+                              << "1257.5°";
+    QTest::newRow("one part with its mark, by the menu") << Act::EditMenu << zimrol::Unit::DegMinSec << "57°"
+                                                         << "1257°"
+                                                         << "1257.0°";
+    QTest::newRow("numbers without marks, dropped") << Act::Drop << zimrol::Unit::DegMinSec << "10 30 15"
+                                                    << "1210 30 15"
+                                                    << "1210.0°";
+    QTest::newRow("an angle into the degrees box") << Act::ShiftInsert << zimrol::Unit::Degree << "57° 17' 45''"
+                                                   << "1257° 17' 45''"
+                                                   << "21.93879 рад";
+    QTest::newRow("an angle into the radian box") << Act::MiddleClick << zimrol::Unit::Radian << "57° 17' 45''"
+                                                  << "1257° 17' 45''"
+                                                  << "72020.8°";
   }
   void otherTextsPasteAsTheyStand() {
     QFETCH(Act, act);
@@ -193,9 +197,7 @@ class DmsPasteWindowTest : public QObject {
   }
 
  private:
-  static bool Supported(Act act) {
-    return act != Act::MiddleClick || QApplication::clipboard()->supportsSelection();
-  }
+  static bool Supported(Act act) { return act != Act::MiddleClick || QApplication::clipboard()->supportsSelection(); }
 
   void AddActs() {
     QTest::addColumn<Act>("act");

@@ -56,10 +56,10 @@ PlaceSet Places(std::initializer_list<Place> places) {
   return set;
 }
 
-const std::string kBeyond = "1" + std::string(39, '0');           // 1e39: no float holds it
-const std::string kGradsOverflow = "34" + std::string(37, '0');   // 3.4e38: held, its grads are not
-const std::string kNearTheTop = "3402" + std::string(35, '0');    // 3.402e38 degrees
-const std::string kDegreesOverflow = "6" + std::string(36, '0');  // 6e36 rad: held, its degrees are not
+const std::string kBeyond = "1" + std::string(39, '0');              // 1e39: no float holds it
+const std::string kGradsOverflow = "34" + std::string(37, '0');      // 3.4e38: held, its grads are not
+const std::string kNearTheTop = "3402" + std::string(35, '0');       // 3.402e38 degrees
+const std::string kDegreesOverflow = "6" + std::string(36, '0');     // 6e36 rad: held, its degrees are not
 const std::string kOnlyGradsOverflow = "54" + std::string(35, '0');  // 5.4e36 rad: degrees held, grads not
 const std::string kMinutesOverflowing = "1" + std::string(38, '0');  // 1e38 minutes, beside 3.4e38 degrees
 
@@ -105,7 +105,9 @@ TEST_F(FormMainMarksTest, AnOverflowLeavesStaleExactlyTheLabelsNotComputedFromTh
        {{Place::Seconds, kBeyond}, {Place::WholeDegrees, "3"}},
        not_dms},
       // Both boxes' numbers are held: the degrees and radians are theirs.
-      {"grads overflowing from two boxes", Unit::DegMinSec, {{Place::WholeDegrees, kGradsOverflow}, {Place::Minutes, "1"}},
+      {"grads overflowing from two boxes",
+       Unit::DegMinSec,
+       {{Place::WholeDegrees, kGradsOverflow}, {Place::Minutes, "1"}},
        Places({Place::Grads})},
   };
   for (const StaleCase& c : cases) {
@@ -158,7 +160,9 @@ struct PartlyReadCase {
 TEST_F(FormMainMarksTest, ATextReadInPartIsMarkedWithWhatWasRead) {
   const PartlyReadCase cases[] = {
       {"1,5", "1", "57.29578°"},
-      {"\xe2\x88\x92" "5", "0", "0.0°"},  // U+2212, not the minus the box reads
+      {"\xe2\x88\x92"
+       "5",
+       "0", "0.0°"},  // U+2212, not the minus the box reads
       {"1 000", "1", "57.29578°"},
       {"1e3", "1", "57.29578°"},
       {"0,25", "0", "0.0°"},

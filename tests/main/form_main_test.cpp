@@ -133,11 +133,11 @@ TEST_F(FormMainTest, ArrowKeysSelectTheNeighbouringUnitRoundTheFour) {
     ArrowKey key;
     Unit to;
   } cases[] = {
-      {Unit::Radian, ArrowKey::Down, Unit::Degree},      {Unit::Radian, ArrowKey::Right, Unit::Degree},
-      {Unit::Degree, ArrowKey::Down, Unit::DegMinSec},   {Unit::DegMinSec, ArrowKey::Right, Unit::Grad},
-      {Unit::Grad, ArrowKey::Down, Unit::Radian},        {Unit::Grad, ArrowKey::Right, Unit::Radian},
-      {Unit::Radian, ArrowKey::Up, Unit::Grad},          {Unit::Radian, ArrowKey::Left, Unit::Grad},
-      {Unit::Grad, ArrowKey::Up, Unit::DegMinSec},       {Unit::DegMinSec, ArrowKey::Left, Unit::Degree},
+      {Unit::Radian, ArrowKey::Down, Unit::Degree},    {Unit::Radian, ArrowKey::Right, Unit::Degree},
+      {Unit::Degree, ArrowKey::Down, Unit::DegMinSec}, {Unit::DegMinSec, ArrowKey::Right, Unit::Grad},
+      {Unit::Grad, ArrowKey::Down, Unit::Radian},      {Unit::Grad, ArrowKey::Right, Unit::Radian},
+      {Unit::Radian, ArrowKey::Up, Unit::Grad},        {Unit::Radian, ArrowKey::Left, Unit::Grad},
+      {Unit::Grad, ArrowKey::Up, Unit::DegMinSec},     {Unit::DegMinSec, ArrowKey::Left, Unit::Degree},
       {Unit::Degree, ArrowKey::Up, Unit::Radian},
   };
   form.Load();

@@ -7,6 +7,8 @@
 // label stands for all of them, to show that events reach the logic and its
 // texts reach the widgets.
 
+#include "ui/main/form_main_window.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -16,18 +18,16 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
-
 #include <memory>
 
 #include "platform/system_clipboard.h"
 #include "tests/main/window_events.h"
-#include "ui/main/form_main_window.h"
 #include "ui/main/value_box.h"
 #include "ui/main/value_label.h"
 
 using zimrol::FormMainWindow;
-using zimrol::Place;
 using zimrol::HasWindowFocus;
+using zimrol::Place;
 using zimrol::testing::Keys;
 
 namespace {

@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
-
 #include <functional>
 #include <memory>
 
@@ -26,9 +25,9 @@
 #include "ui/main/value_label.h"
 
 using zimrol::FormMainWindow;
+using zimrol::HasWindowFocus;
 using zimrol::Place;
 using zimrol::Unit;
-using zimrol::HasWindowFocus;
 using zimrol::testing::Keys;
 
 namespace {
@@ -149,8 +148,7 @@ class KeyboardAndCopyTest : public QObject {
     QFETCH(QString, text);
     QFETCH(int, held);
     zimrol::ValueBox* box = window->box(Place::Radians);
-    QTestEventList keys =
-        Keys().Type("1").Type(text.toUtf8().constData(), Qt::KeyboardModifiers(held)).Type("2");
+    QTestEventList keys = Keys().Type("1").Type(text.toUtf8().constData(), Qt::KeyboardModifiers(held)).Type("2");
     keys.simulate(box);
     QCOMPARE(box->text(), QStringLiteral("12"));
   }
@@ -183,11 +181,12 @@ class KeyboardAndCopyTest : public QObject {
     QCOMPARE(menus.opened, 1);
     QVERIFY(active != nullptr);
     QCOMPARE(active->text(), QStringLiteral("Копировать"));
-    QVERIFY2((opened_at - below).manhattanLength() <= 8, qPrintable(QStringLiteral("menu at %1,%2, button bottom at %3,%4")
-                                                                       .arg(opened_at.x())
-                                                                       .arg(opened_at.y())
-                                                                       .arg(below.x())
-                                                                       .arg(below.y())));
+    QVERIFY2((opened_at - below).manhattanLength() <= 8,
+             qPrintable(QStringLiteral("menu at %1,%2, button bottom at %3,%4")
+                            .arg(opened_at.x())
+                            .arg(opened_at.y())
+                            .arg(below.x())
+                            .arg(below.y())));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1.0 рад"));
   }
 
@@ -223,7 +222,8 @@ class KeyboardAndCopyTest : public QObject {
     const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
     for (const Unit copied : zimrol::kUnits) {
       const Qt::Key digit = digits[zimrol::IndexOf(copied)];
-      for (const Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::KeypadModifier}) {
+      for (const Qt::KeyboardModifiers held :
+           {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::KeypadModifier}) {
         QApplication::clipboard()->clear();
         QTest::keyClick(focused, digit, held);
         const QString shortcut_copy = QApplication::clipboard()->text();

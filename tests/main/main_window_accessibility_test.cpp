@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
-
 #include <memory>
 
 #include "platform/system_clipboard.h"
@@ -23,8 +22,8 @@
 
 using zimrol::FormMainWindow;
 using zimrol::OutOfRangeNotice;
-using zimrol::SpokenNotice;
 using zimrol::Place;
+using zimrol::SpokenNotice;
 using zimrol::ValueBox;
 
 class MainWindowAccessibilityTest : public QObject {
@@ -107,9 +106,10 @@ class MainWindowAccessibilityTest : public QObject {
     QTest::addColumn<int>("held");
     QTest::addColumn<QString>("said");
     QTest::newRow("Ctrl+2") << int(Qt::Key_2) << int(Qt::ControlModifier) << QStringLiteral("Скопировано: 57.29578°");
-    QTest::newRow("Ctrl+4") << int(Qt::Key_4) << int(Qt::ControlModifier) << QStringLiteral("Скопировано: 63.66198 град");
-    QTest::newRow("Ctrl+1, the unit typed") << int(Qt::Key_1) << int(Qt::ControlModifier)
-                                          << QStringLiteral("Скопировано: 1.0 рад");
+    QTest::newRow("Ctrl+4") << int(Qt::Key_4) << int(Qt::ControlModifier)
+                            << QStringLiteral("Скопировано: 63.66198 град");
+    QTest::newRow("Ctrl+1, the unit typed")
+        << int(Qt::Key_1) << int(Qt::ControlModifier) << QStringLiteral("Скопировано: 1.0 рад");
     QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier)
                             << QStringLiteral("57.29578°, 57° 17' 45'', 63.66198 град");
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier)

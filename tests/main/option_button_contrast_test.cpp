@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QtTest>
-
 #include <array>
 #include <cmath>
 #include <memory>

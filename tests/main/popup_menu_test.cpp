@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
-
 #include <functional>
 #include <memory>
 #include <string>

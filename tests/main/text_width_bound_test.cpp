@@ -3,10 +3,11 @@
 
 // The width bound never lets a value that is too wide pass as fitting.
 
+#include "ui/main/text_width_bound.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QtTest>
-
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -16,7 +17,6 @@
 #include "core/format_value.h"
 #include "core/number_patterns.h"
 #include "ui/design.h"
-#include "ui/main/text_width_bound.h"
 
 using zimrol::NumberPattern;
 using zimrol::TextWidthBound;
@@ -37,10 +37,10 @@ class TextWidthBoundTest : public QObject {
   }
   void neverPassesATextWiderThanTheRoom() {
     QFETCH(QFont, font);
-    const NumberPattern patterns[] = {zimrol::kDegreesPattern,    zimrol::kRadiansPattern,
+    const NumberPattern patterns[] = {zimrol::kDegreesPattern,     zimrol::kRadiansPattern,
                                       zimrol::kBareRadiansPattern, zimrol::kGradsPattern,
-                                      zimrol::kDmsDegreesPattern, zimrol::kDmsNegativeDegreesPattern,
-                                      zimrol::kDmsMinutesPattern, zimrol::kDmsSecondsPattern};
+                                      zimrol::kDmsDegreesPattern,  zimrol::kDmsNegativeDegreesPattern,
+                                      zimrol::kDmsMinutesPattern,  zimrol::kDmsSecondsPattern};
     const char* const separators[] = {".", ",", "\xd9\xab"};  // U+066B, the Arabic one
     const QFontMetrics metrics(font);
     TextWidthBound bound(font);
@@ -57,7 +57,8 @@ class TextWidthBoundTest : public QObject {
       for (int room = width - 3; room <= 2 * width; ++room) {
         if (!bound.SurelyFits(text, room)) continue;
         ++decided;
-        QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 is %2 px, passed for %3").arg(text).arg(width).arg(room)));
+        QVERIFY2(width <= room,
+                 qPrintable(QStringLiteral("%1 is %2 px, passed for %3").arg(text).arg(width).arg(room)));
       }
     }
     QVERIFY(decided > 0);  // the bound did decide, and so was checked

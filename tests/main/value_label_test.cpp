@@ -3,6 +3,8 @@
 
 // What a value label shows of a value, by the room it has.
 
+#include "ui/main/value_label.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
@@ -10,7 +12,6 @@
 
 #include "ui/design.h"
 #include "ui/main/main_window_accessibility.h"
-#include "ui/main/value_label.h"
 
 using zimrol::ValueLabel;
 

@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QImage>
 #include <QtTest>
-
 #include <memory>
 
 #include "platform/system_clipboard.h"

@@ -44,6 +44,7 @@ TEST(NoDisplayReason, NamesWhatIsMissingForThePlatformsQtWouldTry) {
     std::vector<std::string> x_servers;
     std::vector<std::string> compositors;
     std::string reason;
+    // clang-format off
   } cases[] = {
       {"X11 session", {"", ":0", "", "x11", ""}, false, {":0"}, {}, ""},
       {"no DISPLAY at all", {"", "", "", "", ""}, false, {}, {}, "DISPLAY is not set"},
@@ -64,6 +65,7 @@ TEST(NoDisplayReason, NamesWhatIsMissingForThePlatformsQtWouldTry) {
        "no X server answers at DISPLAY=:0"},
       {"offscreen needs no display", {"offscreen", "", "", "", ""}, false, {}, {}, ""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     FakeDesktop desktop{c.x_servers, c.compositors, {}};

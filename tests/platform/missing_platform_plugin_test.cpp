@@ -12,7 +12,9 @@ namespace zimrol {
 namespace {
 
 // Qt 6.4's own words.
-std::string NotFound(const std::string& name) { return "Could not find the Qt platform plugin \"" + name + "\" in \"\""; }
+std::string NotFound(const std::string& name) {
+  return "Could not find the Qt platform plugin \"" + name + "\" in \"\"";
+}
 std::string NotLoaded(const std::string& name) {
   return "Could not load the Qt platform plugin \"" + name + "\" in \"\" even though it was found.";
 }
@@ -32,6 +34,7 @@ TEST(MissingPlatformPluginReason, NamesWhatQtLacksAndWhatItHas) {
     std::vector<std::string> plugin_messages;
     std::string fatal;
     std::string reason;
+    // clang-format off
   } cases[] = {
       {"one unknown name", {NotFound("bogus")}, Fatal(kInstalled),
        "Qt has no platform plugin named \"bogus\" (it has " + kSorted + ")"},
@@ -50,6 +53,7 @@ TEST(MissingPlatformPluginReason, NamesWhatQtLacksAndWhatItHas) {
       {"nothing said", {}, Fatal(kInstalled), ""},
       {"other words", {"could not connect to display :0"}, Fatal(kInstalled), ""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(MissingPlatformPluginReason(c.plugin_messages, c.fatal), c.reason);

@@ -19,18 +19,19 @@ TEST(PreferX11, OnlyInAWaylandSessionWithXWaylandAndNoChoiceMade) {
     bool x11;
   } cases[] = {
       {{"", ":0", "wayland-0", "wayland"}, true},
-      {{"", ":0", "wayland-0", ""}, true},     // a compositor started by hand
+      {{"", ":0", "wayland-0", ""}, true},  // a compositor started by hand
       {{"", ":0", "", "wayland"}, true},
       {{"wayland", ":0", "wayland-0", "wayland"}, false},  // the user's choice holds
       {{"xcb", ":0", "wayland-0", "wayland"}, false},
-      {{"", "", "wayland-0", "wayland"}, false},    // no XWayland
-      {{"", ":0", "", "x11"}, false},               // X11 already
+      {{"", "", "wayland-0", "wayland"}, false},  // no XWayland
+      {{"", ":0", "", "x11"}, false},             // X11 already
       {{"", "", "", ""}, false},
   };
   for (const auto& c : cases) {
     const SessionEnvironment& e = c.environment;
     EXPECT_EQ(PreferX11(e), c.x11) << "QT_QPA_PLATFORM=" << e.qt_platform << " DISPLAY=" << e.display
-                                   << " WAYLAND_DISPLAY=" << e.wayland_display << " XDG_SESSION_TYPE=" << e.session_type;
+                                   << " WAYLAND_DISPLAY=" << e.wayland_display
+                                   << " XDG_SESSION_TYPE=" << e.session_type;
   }
 }
 
@@ -45,11 +46,11 @@ TEST(PlatformArgument, IsTheValueOfTheLastPlatformOption) {
       {{"-platform", "offscreen"}, "offscreen"},
       {{"--platform", "offscreen"}, "offscreen"},
       {{"-platform", "xcb", "-platform", "wayland;xcb"}, "wayland;xcb"},
-      {{"-platform"}, ""},                                   // no value after it
-      {{"-platformtheme", "-platform", "offscreen"}, ""},   // the theme is "-platform"
+      {{"-platform"}, ""},                                 // no value after it
+      {{"-platformtheme", "-platform", "offscreen"}, ""},  // the theme is "-platform"
       {{"-qwindowtitle", "-platform", "-platform", "minimal"}, "minimal"},
-      {{"-platform=offscreen"}, ""},                         // Qt takes no "="
-      {{"offscreen", "-Platform", "offscreen"}, ""},         // nor another case
+      {{"-platform=offscreen"}, ""},                  // Qt takes no "="
+      {{"offscreen", "-Platform", "offscreen"}, ""},  // nor another case
       {{"-reverse", "-platform", "minimal:enable_fonts"}, "minimal:enable_fonts"},
   };
   for (const auto& c : cases) {

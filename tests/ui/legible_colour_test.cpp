@@ -3,9 +3,9 @@
 
 #include "ui/legible_colour.h"
 
-#include <QPalette>
 #include <gtest/gtest.h>
 
+#include <QPalette>
 #include <string>
 
 namespace zimrol {

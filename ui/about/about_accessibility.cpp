@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStringList>
-
 #include <algorithm>
 #include <utility>
 
@@ -77,7 +76,8 @@ void DescribeDialogByItsLabels(QWidget& dialog) {
   QString description;
   for (QLabel* label : labels) {
     label->setBuddy(&dialog);
-    if (!description.isEmpty()) description += description.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(". ");
+    if (!description.isEmpty())
+      description += description.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(". ");
     description += label->text();
   }
   dialog.setAccessibleDescription(description);

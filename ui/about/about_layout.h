@@ -51,6 +51,6 @@ inline constexpr double kTitlePointSize = 9.75;
 inline constexpr std::string_view kMailCaptionText = "E-mail:";
 inline constexpr std::string_view kMailTip = "Отправить сообщение";
 inline constexpr std::string_view kIconName = "Значок программы";  // what a screen reader calls the icon
-inline constexpr std::string_view kOkCaption = "ОК";  // Cyrillic О and К
+inline constexpr std::string_view kOkCaption = "ОК";               // Cyrillic О and К
 
 }  // namespace zimrol::about_layout

@@ -15,7 +15,7 @@ struct AboutFacts {
   std::string executable_name;  // without directory and extension
   unsigned major = 0;
   unsigned minor = 0;
-  unsigned revision = 0;        // the fourth number of 1.1.0.1
+  unsigned revision = 0;  // the fourth number of 1.1.0.1
   std::string copyright;
   std::string mail_address;
 };

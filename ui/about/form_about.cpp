@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
-
 #include <string_view>
 
 #include "platform/buttonless_title_bar.h"
@@ -141,8 +140,8 @@ void FormAbout::BuildControls() {
   // so takes the row above it too; the highlight covers the lower row,
   // leaving one row of shadow above it.
   const int row = ToPixels(layout::kLineY);
-  AddLineStrip(layout::kShadowObjectName, row - layout::kShadowThickness / 2, layout::kShadowThickness,
-               QPalette::Dark, this);
+  AddLineStrip(layout::kShadowObjectName, row - layout::kShadowThickness / 2, layout::kShadowThickness, QPalette::Dark,
+               this);
   AddLineStrip(layout::kHighlightObjectName, row, layout::kHighlightThickness, QPalette::Light, this);
 }
 

@@ -45,8 +45,7 @@ bool HiddenModalCloser::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Hide:
       if (dialog_.isVisible()) settle_.start();
       break;
-    default:
-      break;
+    default: break;
   }
   return QObject::eventFilter(watched, event);
 }

@@ -18,7 +18,6 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
-
 #include <optional>
 #include <variant>
 
@@ -26,7 +25,6 @@
 #include "platform/utf8.h"
 #include "ui/design.h"
 #include "ui/legible_colour.h"
-#include "ui/main/window_centring.h"
 #include "ui/main/left_button_menu.h"
 #include "ui/main/logic/copy_shortcuts.h"
 #include "ui/main/main_layout.h"
@@ -39,6 +37,7 @@
 #include "ui/main/stale_label.h"
 #include "ui/main/value_box.h"
 #include "ui/main/value_label.h"
+#include "ui/main/window_centring.h"
 #include "ui/window_focus.h"
 
 namespace zimrol {
@@ -49,7 +48,8 @@ namespace {
 // docks take the installed icons instead.
 QIcon ProgramIcon() {
   QIcon icon;
-  for (const int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/icons/zimrol-%1.png").arg(size), QSize(size, size));
+  for (const int size : {16, 32, 48})
+    icon.addFile(QStringLiteral(":/icons/zimrol-%1.png").arg(size), QSize(size, size));
   return icon;
 }
 
@@ -75,7 +75,9 @@ std::optional<ArrowKey> ArrowOf(int key) {
 }  // namespace
 
 FormMainWindow::FormMainWindow(Clipboard& clipboard, std::string_view decimal_separator, AboutOpener open_about)
-    : QWidget(nullptr, MainWindowFlags()), logic_(*this, clipboard, decimal_separator), open_about_(std::move(open_about)) {
+    : QWidget(nullptr, MainWindowFlags()),
+      logic_(*this, clipboard, decimal_separator),
+      open_about_(std::move(open_about)) {
   InstallMainWindowAccessibility();
   setWindowTitle(FromUtf8(metadata::kTitle));
   setFixedSize(main_layout::kClientWidth, main_layout::kClientHeight);
@@ -116,9 +118,8 @@ void FormMainWindow::BuildControls() {
     box->setAccessibleName(name);
     box->SetKeyHandler([this, place](char32_t typed) { return logic_.KeyTyped(place, typed); });
     // Only the shown row's boxes: the others' conversions would be stale.
-    box->SetDescriber([this, place] {
-      return UnitOf(place) == logic_.selected_unit() ? FromUtf8(logic_.Conversions()) : QString();
-    });
+    box->SetDescriber(
+        [this, place] { return UnitOf(place) == logic_.selected_unit() ? FromUtf8(logic_.Conversions()) : QString(); });
     box->SetPasteHandler([this, place](const QString& text) { return logic_.TextPasted(place, text.toStdString()); });
     connect(box, &QLineEdit::textChanged, this,
             [this, place](const QString& text) { logic_.TextEdited(place, text.toStdString()); });

@@ -56,8 +56,8 @@ constexpr const PlaceDesign& DesignOf(Place place) { return kPlaceDesigns[IndexO
 // place stands for its box, a unit for its option button.
 using TabStop = std::variant<Place, Unit>;
 inline constexpr std::array<TabStop, 10> kTabOrder = {
-    Place::Radians, Place::Degrees,   Place::WholeDegrees, Place::Minutes, Place::Seconds,
-    Unit::Radian,   Unit::Degree,     Unit::DegMinSec,     Unit::Grad,     Place::Grads,
+    Place::Radians, Place::Degrees, Place::WholeDegrees, Place::Minutes, Place::Seconds,
+    Unit::Radian,   Unit::Degree,   Unit::DegMinSec,     Unit::Grad,     Place::Grads,
 };
 
 // The pop-up menu of a unit: the first item is its default.

@@ -22,7 +22,8 @@ QAccessibleInterface* MainWindowInterface(const QString& /*class_name*/, QObject
   if (auto* box = qobject_cast<ValueBox*>(object)) return new AccessibleValueBox(box);
   if (auto* label = qobject_cast<ValueLabel*>(object)) return new AccessibleValueLabel(label);
   if (auto* window = qobject_cast<FormMainWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
-  if (auto* notice = qobject_cast<SpokenNotice*>(object)) return new QAccessibleWidget(notice, QAccessible::Notification);
+  if (auto* notice = qobject_cast<SpokenNotice*>(object))
+    return new QAccessibleWidget(notice, QAccessible::Notification);
   return nullptr;
 }
 

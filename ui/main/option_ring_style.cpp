@@ -31,8 +31,8 @@ constexpr double kPenShare = 0.9;
 // stands out more on the window, by the least step with which the ring as
 // drawn over Fusion's reaches the non-text contrast.
 QColor RingPen(const QColor& fusion, const QColor& window) {
-  const QColor far = ContrastRatio(Qt::black, window) > ContrastRatio(Qt::white, window) ? QColor(Qt::black)
-                                                                                          : QColor(Qt::white);
+  const QColor far =
+      ContrastRatio(Qt::black, window) > ContrastRatio(Qt::white, window) ? QColor(Qt::black) : QColor(Qt::white);
   const QColor beneath = Mix(window, fusion, kPenShare);
   constexpr int kSteps = 64;
   for (int step = 0; step < kSteps; ++step) {
@@ -46,8 +46,8 @@ QColor RingPen(const QColor& fusion, const QColor& window) {
 // focus come by the keyboard, the highlight's.
 QColor FusionRing(const QStyleOption& option) {
   const QPalette& palette = option.palette;
-  const bool keyboard_focus = option.state.testFlag(QStyle::State_HasFocus) &&
-                              option.state.testFlag(QStyle::State_KeyboardFocusChange);
+  const bool keyboard_focus =
+      option.state.testFlag(QStyle::State_HasFocus) && option.state.testFlag(QStyle::State_KeyboardFocusChange);
   if (!keyboard_focus) return palette.window().color().darker(150);
   QColor highlight = palette.highlight().color().darker(125);
   if (highlight.value() > 160) highlight.setHsl(highlight.hue(), highlight.saturation(), 160);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QFontMetricsF>
-
 #include <array>
 #include <utility>
 #include <vector>

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-
 #include <limits>
 
 #include "ui/main/partly_read_frame.h"

@@ -5,9 +5,7 @@
 #pragma once
 
 #include <QLineEdit>
-
 #include <QString>
-
 #include <functional>
 #include <utility>
 

@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QString>
-
 #include <string>
 #include <string_view>
 

@@ -17,7 +17,9 @@ constexpr int kDecorationMilliseconds = 2000;
 
 }  // namespace
 
-WindowCentring::WindowCentring(QWidget& window) : QObject(&window), window_(window) { window_.installEventFilter(this); }
+WindowCentring::WindowCentring(QWidget& window) : QObject(&window), window_(window) {
+  window_.installEventFilter(this);
+}
 
 void WindowCentring::ShowCentred() {
   Centre();
