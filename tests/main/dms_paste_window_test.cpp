@@ -140,21 +140,17 @@ class DmsPasteWindowTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("held");
     QTest::addColumn<QString>("label");  // the degrees label, the radians one for degrees typed
-    QTest::newRow("one part") << Act::CtrlV << zimrol::Unit::DegMinSec << "57.5"
-                              << "1257.5"
-                              << "1257.5°";
-    QTest::newRow("one part with its mark, by the menu") << Act::EditMenu << zimrol::Unit::DegMinSec << "57°"
-                                                         << "1257°"
-                                                         << "1257.0°";
-    QTest::newRow("numbers without marks, dropped") << Act::Drop << zimrol::Unit::DegMinSec << "10 30 15"
-                                                    << "1210 30 15"
-                                                    << "1210.0°";
-    QTest::newRow("an angle into the degrees box") << Act::ShiftInsert << zimrol::Unit::Degree << "57° 17' 45''"
-                                                   << "1257° 17' 45''"
-                                                   << "21.93879 рад";
-    QTest::newRow("an angle into the radian box") << Act::MiddleClick << zimrol::Unit::Radian << "57° 17' 45''"
-                                                  << "1257° 17' 45''"
-                                                  << "72020.8°";
+    // clang-format off
+    QTest::newRow("one part") << Act::CtrlV << zimrol::Unit::DegMinSec << "57.5" << "1257.5" << "1257.5°";
+    QTest::newRow("one part with its mark, by the menu")
+        << Act::EditMenu << zimrol::Unit::DegMinSec << "57°" << "1257°" << "1257.0°";
+    QTest::newRow("numbers without marks, dropped")
+        << Act::Drop << zimrol::Unit::DegMinSec << "10 30 15" << "1210 30 15" << "1210.0°";
+    QTest::newRow("an angle into the degrees box")
+        << Act::ShiftInsert << zimrol::Unit::Degree << "57° 17' 45''" << "1257° 17' 45''" << "21.93879 рад";
+    QTest::newRow("an angle into the radian box")
+        << Act::MiddleClick << zimrol::Unit::Radian << "57° 17' 45''" << "1257° 17' 45''" << "72020.8°";
+    // clang-format on
   }
   void otherTextsPasteAsTheyStand() {
     QFETCH(Act, act);
