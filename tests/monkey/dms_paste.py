@@ -7,14 +7,12 @@ the primary selection) in the row's degrees box. The three boxes must then
 hold the copy's parts, the sign in front of the degrees, and every label
 the angle copied."""
 
-import json
 import math
 import re
-import subprocess
 import time
 
 import invariants as inv
-from driver import LETTER_V, MENU_ASKED, MENU_LATE, MENU_OPENING, Skipped
+from driver import LETTER_V
 
 CONFIRM_AFTER = 0.5  # a failing check is read again after this
 
@@ -78,24 +76,13 @@ def copy_row(runner, at):
     menu: the text read from the clipboard by another program, or None when
     no menu opened; and whether the run goes on."""
     driver = runner.driver
-    rect = driver.options[inv.DMS]
-    driver.menu_maybe_open = True
-    menu = None
-    for attempt in range(3):  # again, in case the press came while a menu was still closing
-        driver.click(*rect.point(0.5, 0.5), 3)
-        driver.settle()
-        menu = driver.popup(wait=MENU_ASKED)
-        if menu is not None:
-            break
-        runner.log.write(json.dumps({"note": f"attempt {attempt + 1}: no menu"}) + "\n")
+    menu = driver.open_menu(driver.options[inv.DMS], runner.note)
     if menu is None:
         return None, runner.fail("dms-paste", ["a right click on the degrees-minutes-seconds option button "
                                                "opened no menu"], at)
     driver.click(menu.x + menu.width // 2, menu.y + int(0.25 * (menu.height - 1)), 1)
     driver.settle()
-    copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=runner.desktop.env,
-                            capture_output=True, timeout=5).stdout.decode("utf-8", errors="replace")
-    driver.last_texts["clipboard"] = copied
+    copied = driver.read_clipboard()
     runner.outcome.copies += 1
     return copied, True
 
@@ -103,11 +90,7 @@ def copy_row(runner, at):
 def check(runner, event, at):
     """The event: copy, choose the row, paste, read. False when the run must stop."""
     driver = runner.driver
-    driver.release_all()
-    driver.settle()
-    late = MENU_OPENING if driver.menu_maybe_open else MENU_LATE
-    if driver.popup(wait=late) is not None or driver.about_open():
-        raise Skipped("a menu or the About window is open")
+    driver.ready_to_copy()
     copied, kept = copy_row(runner, at)
     if copied is None:
         return kept

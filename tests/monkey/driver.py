@@ -97,6 +97,39 @@ class Driver:
                 return menus[0] if menus else None
             time.sleep(0.01)
 
+    def ready_to_copy(self):
+        """Lets go of the buttons, as a user does before copying, and skips
+        the copy while a menu or the About window is open. The first menu of
+        a run maps some tens of milliseconds after the program has answered,
+        and may take a hundred: one still on its way would take the click or
+        the keys, so it is waited for."""
+        self.release_all()
+        self.settle()
+        late = MENU_OPENING if self.menu_maybe_open else MENU_LATE
+        if self.popup(wait=late) is not None or self.about_open():
+            raise Skipped("a menu or the About window is open")
+
+    def open_menu(self, rect, note):
+        """Right-clicks the middle of rect until the program's menu maps:
+        the menu, or None after three clicks. note(text) logs a miss."""
+        self.menu_maybe_open = True
+        for attempt in range(3):  # again, in case the press came while a menu was still closing
+            self.click(*rect.point(0.5, 0.5), 3)
+            self.settle()
+            menu = self.popup(wait=MENU_ASKED)
+            if menu is not None:
+                return menu
+            note(f"attempt {attempt + 1}: no menu")
+        return None
+
+    def read_clipboard(self):
+        """The clipboard's text as another program reads it, noted as what
+        a paste may bring next."""
+        copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env,
+                                capture_output=True, timeout=5).stdout.decode("utf-8", errors="replace")
+        self.last_texts["clipboard"] = copied
+        return copied
+
     def carried(self):
         """Every character a paste, a drop or an undo could bring now."""
         return (set(self.last_texts["clipboard"]) | set(self.last_texts["primary"]) | COPY_CHARACTERS

@@ -16,7 +16,7 @@ from dataclasses import dataclass, field
 
 import dms_paste
 import invariants as inv
-from driver import MENU_ASKED, MENU_LATE, MENU_OPENING, Driver, Skipped
+from driver import Driver, Skipped
 from keyboard import KEYS
 from session import Program
 from window import NoAnswer, Reader
@@ -121,6 +121,10 @@ class Runner:
 
     # Failures.
 
+    def note(self, text):
+        """A line in the log for whoever reads a failure's events."""
+        self.log.write(json.dumps({"note": text}) + "\n")
+
     def fail(self, invariant, messages, at):
         """Records failures; False when the run must stop."""
         if not messages:
@@ -221,14 +225,7 @@ class Runner:
         process and compares it with the unit's labels."""
         unit = event["unit"]
         driver = self.driver
-        driver.release_all()  # a user lets go of the buttons before copying
-        driver.settle()
-        # The first menu of a run maps some tens of milliseconds after the
-        # program has answered, and may take a hundred: one still on its way
-        # would take the click, and a right press over it does nothing.
-        late = MENU_OPENING if driver.menu_maybe_open else MENU_LATE
-        if driver.popup(wait=late) is not None or driver.about_open():
-            raise Skipped("a menu or the About window is open")
+        driver.ready_to_copy()
         shot = self.reader.snapshot()
         if shot.input_unit() == unit or not all(shot.labels[i].showing for i in inv.LABEL_OF_UNIT[unit]):
             raise Skipped("the unit is the input unit")
@@ -237,15 +234,7 @@ class Runner:
         else:
             places = inv.LABEL_OF_UNIT[unit]
             rect = driver.spots[places[min(int(event["fy"] * len(places)), len(places) - 1)]]
-        driver.menu_maybe_open = True
-        menu = None
-        for attempt in range(3):  # again, in case the press came while a menu was still closing
-            driver.click(*rect.point(0.5, 0.5), 3)
-            driver.settle()
-            menu = driver.popup(wait=MENU_ASKED)
-            if menu is not None:
-                break
-            self.log.write(json.dumps({"note": f"attempt {attempt + 1}: no menu"}) + "\n")
+        menu = driver.open_menu(rect, self.note)
         if menu is None:
             return self.fail("label-copies", [f"a right click on the {inv.UNIT_NAMES[unit]} {event['via']} "
                                               "opened no menu"], at)
@@ -254,11 +243,9 @@ class Runner:
         driver.settle()
         if self.screen.selection_owner("CLIPBOARD") == owner:  # for whoever reads a failure's log
             still = [hex(m.xid) for m in driver.our_windows(("popup_menu",))]
-            self.log.write(json.dumps({"note": f"the clipboard kept its owner {owner:#x} after a click on the menu "
-                                               f"{menu.xid:#x} at {menu.x},{menu.y}; menus now {still}"}) + "\n")
-        copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.desktop.env,
-                                capture_output=True, timeout=5).stdout.decode("utf-8", errors="replace")
-        driver.last_texts["clipboard"] = copied
+            self.note(f"the clipboard kept its owner {owner:#x} after a click on the menu "
+                      f"{menu.xid:#x} at {menu.x},{menu.y}; menus now {still}")
+        copied = driver.read_clipboard()
         self.outcome.copies += 1
         failures = inv.check_label_copies(self.reader.snapshot(), unit, copied)
         if failures:
@@ -273,13 +260,7 @@ class Runner:
         so that a shortcut that copies nothing is seen."""
         unit = event["unit"]
         driver = self.driver
-        driver.release_all()
-        driver.settle()
-        # A menu that earlier input may still open takes the keys: it is
-        # waited for as long as a copy through the menu waits for its own.
-        late = MENU_OPENING if driver.menu_maybe_open else MENU_LATE
-        if driver.popup(wait=late) is not None or driver.about_open():
-            raise Skipped("a menu or the About window is open")
+        driver.ready_to_copy()
         shot = self.reader.snapshot()
         if shot.input_unit() == unit or not all(shot.labels[i].showing for i in inv.LABEL_OF_UNIT[unit]):
             raise Skipped("the unit is the input unit")
@@ -291,9 +272,7 @@ class Runner:
             driver.put_on_selection("clipboard", BEFORE_SHORTCUT)
             driver.tap(driver.keyboard.keycodes[DIGIT_KEYS[unit]], ["Control"])
             driver.settle()
-            copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.desktop.env,
-                                    capture_output=True, timeout=5).stdout.decode("utf-8", errors="replace")
-            driver.last_texts["clipboard"] = copied
+            copied = driver.read_clipboard()
             self.outcome.copies += 1
             return inv.check_label_copies(self.reader.snapshot(), unit, copied)
 
