@@ -62,6 +62,10 @@ MouseButton ButtonOf(Qt::MouseButton button) {
   }
 }
 
+QKeySequence CopyShortcutOf(Unit unit) {
+  return QKeySequence(FromUtf8(kCopyShortcuts[IndexOf(unit)]), QKeySequence::PortableText);
+}
+
 std::optional<ArrowKey> ArrowOf(int key) {
   switch (key) {
     case Qt::Key_Up: return ArrowKey::Up;
@@ -150,8 +154,7 @@ void FormMainWindow::SetTabOrder() {
 void FormMainWindow::AddCopyShortcuts() {
   // Whichever control has the focus: the boxes take no Ctrl+digit.
   for (const Unit unit : kUnits) {
-    const QKeySequence keys(FromUtf8(kCopyShortcuts[IndexOf(unit)]), QKeySequence::PortableText);
-    auto* shortcut = new QShortcut(keys, this);
+    auto* shortcut = new QShortcut(CopyShortcutOf(unit), this);
     connect(shortcut, &QShortcut::activated, this, [this, unit] { logic_.CopyByShortcut(unit); });
   }
 }
@@ -176,20 +179,20 @@ bool FormMainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!control_unit) return QWidget::eventFilter(watched, event);
   const Unit unit = *control_unit;
 
-  if (event->type() == QEvent::MouseButtonPress) {
+  if (type == QEvent::MouseButtonPress) {
     const MouseButton button = ButtonOf(static_cast<QMouseEvent*>(event)->button());
     logic_.PressOnUnit(unit, button);
     // A right press opens the menu and never selects an option button.
     return button == MouseButton::Right;
   }
   if (watched != option(unit)) return QWidget::eventFilter(watched, event);
-  if (event->type() == QEvent::ContextMenu) {
+  if (type == QEvent::ContextMenu) {
     // Qt makes one of the Menu key where no key handler took it.
     if (static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard) return false;
     logic_.MenuKeyOnUnit(unit);
     return true;
   }
-  if (event->type() == QEvent::KeyPress) return OptionKeyPress(unit, *static_cast<QKeyEvent*>(event));
+  if (type == QEvent::KeyPress) return OptionKeyPress(unit, *static_cast<QKeyEvent*>(event));
   return QWidget::eventFilter(watched, event);
 }
 
@@ -250,13 +253,7 @@ void FormMainWindow::ReplaceBoxText(Place place, std::string_view text) {
   edit->insert(FromUtf8(text));
 }
 
-void FormMainWindow::SetBoxVisible(Place place, bool visible) {
-  if (visible) {
-    ShowAfresh(*box(place));
-  } else {
-    box(place)->setVisible(false);
-  }
-}
+void FormMainWindow::SetBoxVisible(Place place, bool visible) { SetVisibleAfresh(*box(place), visible); }
 
 void FormMainWindow::FocusBox(Place place) { box(place)->setFocus(Qt::OtherFocusReason); }
 
@@ -313,13 +310,7 @@ void FormMainWindow::ReplaceWithSign(Place place) {
 
 void FormMainWindow::SetLabelText(Place place, std::string_view text) { label(place)->SetUtf8Value(text); }
 
-void FormMainWindow::SetLabelVisible(Place place, bool visible) {
-  if (visible) {
-    ShowAfresh(*label(place));
-  } else {
-    label(place)->setVisible(false);
-  }
-}
+void FormMainWindow::SetLabelVisible(Place place, bool visible) { SetVisibleAfresh(*label(place), visible); }
 
 void FormMainWindow::ConversionsChanged() {
   // The boxes describe themselves when asked (ValueBox::SetDescriber); a
@@ -374,8 +365,7 @@ void FormMainWindow::ShowPopupMenu(MenuOpening opening) {
     connect(copy, &QAction::triggered, this, [this] { logic_.CopyMenuValue(); });
     connect(about, &QAction::triggered, this, [this] { logic_.OpenAbout(); });
   }
-  const std::string_view shortcut = kCopyShortcuts[IndexOf(logic_.menu_unit())];
-  menu_->defaultAction()->setShortcut(QKeySequence(FromUtf8(shortcut), QKeySequence::PortableText));
+  menu_->defaultAction()->setShortcut(CopyShortcutOf(logic_.menu_unit()));
   menu_open_ = true;
   if (opening == MenuOpening::AtPointer) {
     menu_->exec(QCursor::pos());

@@ -8,9 +8,9 @@
 
 namespace zimrol {
 
-void ShowAfresh(QWidget& widget) {
-  if (widget.isVisible() || !QAccessible::isActive()) {
-    widget.setVisible(true);
+void SetVisibleAfresh(QWidget& widget, bool visible) {
+  if (!visible || widget.isVisible() || !QAccessible::isActive()) {
+    widget.setVisible(visible);
     return;
   }
   QAccessibleEvent removed(&widget, QAccessible::ObjectDestroyed);

@@ -13,8 +13,8 @@ namespace zimrol {
 // then stays "showing but not visible", which Orca's flat review passes
 // over. So while assistive technology listens, the widget is shown as a
 // fresh accessible object, whose states the client has yet to read: the old
-// one is removed from its parent, the new one added. Otherwise, and for a
-// widget already visible, this is setVisible(true).
-void ShowAfresh(QWidget& widget);
+// one is removed from its parent, the new one added. Otherwise, for a
+// widget already visible, and for hiding, this is setVisible.
+void SetVisibleAfresh(QWidget& widget, bool visible);
 
 }  // namespace zimrol

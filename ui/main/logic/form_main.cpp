@@ -157,13 +157,8 @@ void FormMain::PressOnUnit(Unit unit, MouseButton button) {
 void FormMain::MenuKeyOnUnit(Unit unit) { OpenMenu(unit, MenuOpening::AtOptionButton); }
 
 void FormMain::ArrowKeyOnUnit(Unit unit, ArrowKey key) {
-  std::size_t step = 1;
-  switch (key) {
-    case ArrowKey::Down:
-    case ArrowKey::Right: step = 1; break;
-    case ArrowKey::Up:
-    case ArrowKey::Left: step = kUnitCount - 1; break;
-  }
+  const bool forward = key == ArrowKey::Down || key == ArrowKey::Right;
+  const std::size_t step = forward ? 1 : kUnitCount - 1;
   SelectUnit(kUnits[(IndexOf(unit) + step) % kUnitCount]);
 }
 
