@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 
+#include "platform/utf8.h"
+
 namespace zimrol {
 
 ValueLabel::ValueLabel(const QString& unit, QWidget* parent) : QLabel(parent), width_bound_(font()) {
@@ -30,7 +32,7 @@ void ValueLabel::SetValue(const QString& value) {
 void ValueLabel::SetUtf8Value(std::string_view value) {
   if (value == utf8_value_) return;
   utf8_value_.assign(value);
-  ChangeValue(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+  ChangeValue(FromUtf8(value));
 }
 
 void ValueLabel::ChangeValue(const QString& value) {
