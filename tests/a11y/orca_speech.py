@@ -79,6 +79,21 @@ class Orca:
         except OSError:
             return ""
 
+    def wait_still(self, still, longest=30.0):
+        """Waits until Orca has logged nothing for still seconds: it logs
+        every event it takes, so by then it has dealt with all that the
+        program sent. A later step that came upon Orca still behind would
+        have it leave flat review for an old caret move, or find its queue
+        flooded, when Orca drops the notifications that are not focused."""
+        size, since, end = -1, time.monotonic(), time.monotonic() + longest
+        while time.monotonic() < end:
+            now = os.path.getsize(self.log_path) if os.path.exists(self.log_path) else 0
+            if now != size:
+                size, since = now, time.monotonic()
+            elif time.monotonic() - since >= still:
+                return
+            time.sleep(0.1)
+
     def spoken_since_last(self):
         text = self.log()
         new, self.read = text[self.read:], len(text)
@@ -108,8 +123,9 @@ def main():
             names), and checks that each expected text is within what Orca
             says, in that order, and none of the unheard ones; and, if copied
             is given, what the clipboard then holds. Orca is given patience
-            seconds to say it all, on a loaded machine, and then settle
-            seconds more, so that the next step hears only its own."""
+            seconds to say it all, on a loaded machine, and then until it has
+            been still for settle seconds, so that the next step hears only
+            its own and finds Orca caught up."""
             for key in keys:
                 if key.startswith("type:"):
                     session.xdotool(desktop, "type", "--delay", "60", key[5:])
@@ -133,7 +149,7 @@ def main():
                 said.extend(orca.spoken_since_last())
                 return in_order(" | ".join(said))
             session.wait_for(heard_all, patience, step=0.2)
-            time.sleep(settle)
+            orca.wait_still(settle)
             said.extend(orca.spoken_since_last())
             whole = " | ".join(said)
             if printing:
@@ -163,7 +179,11 @@ def main():
         step("flat review, the degrees row", ["KP_Page_Up"], ["Градус 7076.029°"])
         step("flat review, item by item", ["KP_Right", "KP_Right"], ["7076.029°"])
         step("flat review off", ["KP_Subtract"], ["Leaving flat review"])
-        step("a value beyond the range", ["ctrl+a", "type:1" + "0" * 39], ["Число вне допустимого диапазона"])
+        # 10^36 radians is 5.7e37 degrees, the last power of ten whose
+        # degrees a float holds; the one more zero is the key under test,
+        # typed when Orca has caught up with the others.
+        step("a value at the edge of the range", ["ctrl+a", "type:1" + "0" * 36], [])
+        step("a value beyond the range", ["type:0"], ["Число вне допустимого диапазона"])
         step("flat review among stale values", ["KP_Subtract", "KP_Page_Up"], ["57295780000000000000000000000000000000.0°, устарело"])
         step("flat review off again", ["KP_Subtract"], ["Leaving flat review"])
         step("back in range", ["ctrl+a", "type:1"], [])
