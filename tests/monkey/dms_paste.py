@@ -97,19 +97,18 @@ def check(runner, event, at):
     if runner.reader.snapshot().input_unit() != inv.DMS:
         driver.click(*driver.options[inv.DMS].point(0.5, 0.5), 1)
         driver.settle()
-    box = driver.spots[DEGREES_BOX]
     driver.pasted(undo=True)
     act = event["act"]
     if act == "ctrl_v":
-        driver.click(*box.point(0.9, 0.5), 1)  # the focus in the degrees box
+        driver.click_into_box(DEGREES_BOX)
         driver.keyboard.set_layout("latin")
         driver.tap(driver.keyboard.keycodes[LETTER_V], ["Control"])
     elif act == "shift_insert":
-        driver.click(*box.point(0.9, 0.5), 1)
+        driver.click_into_box(DEGREES_BOX)
         driver.special("Insert", ["Shift"])
     else:
         driver.put_on_selection("primary", copied)
-        driver.click(*box.point(0.9, 0.5), 2)
+        driver.click(*driver.spots[DEGREES_BOX].point(0.9, 0.5), 2)
     driver.settle()
     failures = check_row(runner.reader.snapshot(), copied)
     if failures:

@@ -21,6 +21,7 @@ SPACE = next(i for i, key in enumerate(KEYS) if key[0] == "space")
 MENU_LATE = 0.15
 MENU_OPENING = 0.5
 MENU_ASKED = 2.0
+FOCUS_BY_CLICK = 2.0  # how long a click is given to put the focus in a box
 
 LETTER_V = next(i for i, key in enumerate(KEYS) if key[0] == "v")
 
@@ -121,6 +122,20 @@ class Driver:
                 return menu
             note(f"attempt {attempt + 1}: no menu")
         return None
+
+    def click_into_box(self, index):
+        """Left-clicks the box of value place index, as a user does before
+        typing or pasting into it, and waits until the box has the focus.
+        Openbox holds a press on the window until it has focused and raised
+        it, and lets keys through meanwhile: keys sent at once after the
+        click could reach the control that had the focus."""
+        self.click(*self.spots[index].point(0.9, 0.5), 1)
+        deadline = time.monotonic() + FOCUS_BY_CLICK
+        while True:
+            self.settle()
+            if self.reader.snapshot().boxes[index].focused or time.monotonic() >= deadline:
+                return
+            time.sleep(0.02)
 
     def read_clipboard(self):
         """The clipboard's text as another program reads it, noted as what
