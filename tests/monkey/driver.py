@@ -133,7 +133,8 @@ class Driver:
         deadline = time.monotonic() + FOCUS_BY_CLICK
         while True:
             self.settle()
-            if self.reader.snapshot().boxes[index].focused or time.monotonic() >= deadline:
+            boxes = self.reader.snapshot().boxes  # none while the window is gone
+            if (index < len(boxes) and boxes[index].focused) or time.monotonic() >= deadline:
                 return
             time.sleep(0.02)
 
