@@ -105,6 +105,15 @@ def clipboard(desktop):
     return result.stdout.decode("utf-8", errors="replace")
 
 
+def what_became_of(desktop, program, orca):
+    """For a failure: whether the program still runs, what it wrote (a
+    sanitizer's report goes there), and the last of Orca's log."""
+    status = program.poll()
+    state = "the program still runs" if status is None else f"the program ended with status {status}"
+    tail = "\n".join(orca.log().splitlines()[-25:])
+    return f"{state}; it wrote:\n{desktop.log('program.log')[-3000:]}\nOrca's log ends:\n{tail}"
+
+
 def main():
     program = sys.argv[1]
     printing = "--print" in sys.argv[2:]
@@ -113,7 +122,7 @@ def main():
         orca = Orca(desktop)
         time.sleep(2)  # Orca listens to the registry a moment after it says it launches
         assert not orca.speech_failed(), "Orca has no speech server: " + desktop.log("speech-dispatcher.log")[-800:]
-        desktop.start_program([program])
+        zimrol = desktop.start_program([program])
         window = session.find_window(desktop, "Зимрол")
         assert window, "the main window did not appear: " + desktop.log("program.log")
         failures = []
@@ -213,7 +222,7 @@ def main():
         step("the About closed", ["Escape"], ["Зимрол frame", "Градус"])
 
         assert not orca.speech_failed(), "Orca lost its speech server"
-        assert not failures, "\n".join(failures)
+        assert not failures, "\n".join(failures) + "\n" + what_became_of(desktop, zimrol, orca)
         if not printing:
             print("Orca said what was expected")
 
