@@ -62,7 +62,8 @@ class Orca:
             raise session.Skip("speech-dispatcher's dummy module is not installed")
         self.log_path = os.path.join(desktop.work, "orca-debug.log")
         start_speech_server(desktop)
-        desktop.spawn(["/usr/bin/python3", os.path.join(HERE, "orca_logged.py"), self.log_path], "orca.out")
+        self.process = desktop.spawn(["/usr/bin/python3", os.path.join(HERE, "orca_logged.py"), self.log_path],
+                                     "orca.out")
         if not session.wait_for(lambda: "About to launch Orca" in self.log(), 30):
             raise session.Skip("Orca did not start: " + desktop.log("orca.out")[-500:])
         self.read = 0
@@ -106,12 +107,21 @@ def clipboard(desktop):
 
 
 def what_became_of(desktop, program, orca):
-    """For a failure: whether the program still runs, what it wrote (a
-    sanitizer's report goes there), and the last of Orca's log."""
-    status = program.poll()
-    state = "the program still runs" if status is None else f"the program ended with status {status}"
+    """For a failure: where the X focus is, whether the program and Orca
+    still run, what each wrote (a sanitizer's report goes to the
+    program's), and the last of Orca's debug log."""
+    def state(name, process):
+        status = process.poll()
+        return f"{name} still runs" if status is None else f"{name} ended with status {status}"
+    # Qt says so each time the registry is late to answer for a key, which
+    # it then delivers itself: a line a key here, of no interest.
+    written = [line for line in desktop.log("program.log").splitlines() if "keyEventError" not in line]
+    focus = session.xdotool(desktop, "getwindowfocus", "getwindowname").stdout.strip()
     tail = "\n".join(orca.log().splitlines()[-25:])
-    return f"{state}; it wrote:\n{desktop.log('program.log')[-3000:]}\nOrca's log ends:\n{tail}"
+    return "\n".join([f"the X focus is on {focus!r}",
+                      f"{state('the program', program)}; it wrote:", *written[-40:],
+                      f"{state('Orca', orca.process)}; it wrote:", desktop.log("orca.out")[-1500:],
+                      "Orca's log ends:", tail])
 
 
 def main():
