@@ -35,6 +35,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[\[{]")
 DUMMY_MODULE = "/usr/lib/speech-dispatcher-modules/sd_dummy"
 NO_SPEECH_SERVER = "Speech Dispatcher service failed to connect"
+# How Orca's key echo names the typed characters that are not said as themselves.
+ECHO = {".": "dot"}
 
 
 def start_speech_server(desktop):
@@ -144,7 +146,15 @@ def main():
             is given, what the clipboard then holds. Orca is given patience
             seconds to say it all, on a loaded machine, and then until it has
             been still for settle seconds, so that the next step hears only
-            its own and finds Orca caught up."""
+            its own and finds Orca caught up.
+
+            Stillness alone is no proof: Orca can be held up for seconds
+            before it takes the first key, and a step sent meanwhile would
+            find it behind, its queue flooded. So a step also waits, a
+            quarter of a second more per character, until Orca has echoed
+            each character it typed."""
+            echoes = [ECHO.get(c, c) for key in keys if key.startswith("type:") for c in key[5:]]
+            patience += 0.25 * len(echoes)
             for key in keys:
                 if key.startswith("type:"):
                     session.xdotool(desktop, "type", "--delay", "60", key[5:])
@@ -164,9 +174,13 @@ def main():
                     at += len(text)
                 return True
 
+            def echoed():
+                items = (item.strip() for item in said)
+                return all(echo in items for echo in echoes)
+
             def heard_all():
                 said.extend(orca.spoken_since_last())
-                return in_order(" | ".join(said))
+                return echoed() and in_order(" | ".join(said))
             session.wait_for(heard_all, patience, step=0.2)
             orca.wait_still(settle)
             said.extend(orca.spoken_since_last())
