@@ -35,8 +35,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[\[{]")
 DUMMY_MODULE = "/usr/lib/speech-dispatcher-modules/sd_dummy"
 NO_SPEECH_SERVER = "Speech Dispatcher service failed to connect"
-# How Orca's key echo names the typed characters that are not said as themselves.
-ECHO = {".": "dot"}
+# What Orca's key echo says for a key sent or a character typed, where it
+# does not say the character itself.
+ECHO = {".": "dot", "ctrl+a": "left control", "BackSpace": "backspace"}
 
 
 def start_speech_server(desktop):
@@ -152,8 +153,13 @@ def main():
             before it takes the first key, and a step sent meanwhile would
             find it behind, its queue flooded. So a step also waits, a
             quarter of a second more per character, until Orca has echoed
-            each character it typed."""
-            echoes = [ECHO.get(c, c) for key in keys if key.startswith("type:") for c in key[5:]]
+            each character it typed and each key named in ECHO."""
+            echoes = []
+            for key in keys:
+                if key.startswith("type:"):
+                    echoes += [ECHO.get(c, c) for c in key[5:]]
+                elif key in ECHO:
+                    echoes.append(ECHO[key])
             patience += 0.25 * len(echoes)
             for key in keys:
                 if key.startswith("type:"):
