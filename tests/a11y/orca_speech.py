@@ -181,6 +181,8 @@ def main():
                 return True
 
             def echoed():
+                # In order: each "in" goes on through the one generator from
+                # where the last echo was found.
                 items = (item.strip() for item in said)
                 return all(echo in items for echo in echoes)
 
