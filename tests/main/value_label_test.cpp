@@ -8,10 +8,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
+#include <QRegion>
 #include <QtTest>
 
 #include "ui/design.h"
 #include "ui/main/main_window_accessibility.h"
+#include "ui/main/stale_label.h"
 
 using zimrol::ValueLabel;
 
@@ -40,6 +43,14 @@ class EventCounter : public QObject {
   QEvent::Type type_;
   int count_ = 0;
 };
+
+// What a widget paints of a region, the rest left magenta.
+QImage Painted(QWidget& widget, const QRegion& region) {
+  QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::magenta);
+  widget.render(&image, QPoint(), region);
+  return image;
+}
 
 }  // namespace
 
@@ -105,6 +116,61 @@ class ValueLabelTest : public QObject {
     QVERIFY(!label.elided());
     QVERIFY(label.toolTip().isEmpty());
     QCOMPARE(label.text(), value);
+  }
+
+  // A value label paints itself, and must look just as a QLabel of its look
+  // and text: whole, when only its contents are repainted (a new value),
+  // and when a repaint takes in part of its panel.
+  void paintsAsAPlainLabel_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("look");
+    const QString long_value = QStringLiteral("5729578") + QString(31, QLatin1Char('0')) + QStringLiteral(".0°");
+    QTest::newRow("a value that fits") << QStringLiteral("57.29578°") << QString();
+    QTest::newRow("a value cut short") << long_value << QString();
+    QTest::newRow("no value") << QString() << QString();
+    QTest::newRow("stale") << QStringLiteral("63.66198 град") << QStringLiteral("stale");
+    QTest::newRow("disabled") << QStringLiteral("1.0 рад") << QStringLiteral("disabled");
+    QTest::newRow("under a style sheet") << QStringLiteral("17'") << QStringLiteral("style sheet");
+  }
+  void paintsAsAPlainLabel() {
+    QFETCH(QString, value);
+    QFETCH(QString, look);
+
+    ValueLabel label(QStringLiteral("Градусы"), nullptr);
+    StyleAsInTheWindow(label);
+    label.resize(115, 19);
+    label.SetValue(value);
+    QLabel plain;
+    ValueLabel::SetLook(plain);
+    plain.setTextFormat(Qt::PlainText);
+    plain.setFont(label.font());
+    plain.resize(label.size());
+    plain.setText(label.text());
+    if (look == QStringLiteral("stale")) {
+      zimrol::MarkLabelStale(label, true, QStringLiteral("Градусы"));
+      plain.setPalette(label.palette());
+    } else if (look == QStringLiteral("disabled")) {
+      label.setEnabled(false);
+      plain.setEnabled(false);
+    } else if (look == QStringLiteral("style sheet")) {
+      // A colour by state is given at each repaint, not held in the palette.
+      const QString sheet = QStringLiteral("QLabel { border: 2px solid #0000a0; } QLabel:hover { color: #a00000; }");
+      label.setStyleSheet(sheet);
+      plain.setStyleSheet(sheet);
+      label.setAttribute(Qt::WA_UnderMouse);
+      plain.setAttribute(Qt::WA_UnderMouse);
+    }
+
+    const QRect whole = label.rect();
+    const QRect contents = label.contentsRect();
+    const QRect across_the_panel(0, 0, whole.width(), contents.top() + 3);
+    QImage untouched(label.size(), QImage::Format_ARGB32_Premultiplied);
+    untouched.fill(Qt::magenta);
+    for (const QRect& repainted : {whole, contents, across_the_panel}) {
+      const QImage expected = Painted(plain, repainted);
+      QVERIFY(expected != untouched);
+      QCOMPARE(Painted(label, repainted), expected);
+    }
   }
 
   // A value changes at every keystroke; its tooltip only when the value

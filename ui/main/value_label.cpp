@@ -6,6 +6,10 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "platform/utf8.h"
 
@@ -73,6 +77,37 @@ void ValueLabel::ShowFitted() {
   setText(shown);  // which returns at once when the text is the same
   // Setting even an empty tooltip sends an event through every filter.
   if (fits ? !toolTip().isEmpty() : toolTip() != value_) setToolTip(fits ? QString() : value_);
+}
+
+QRect ValueLabel::TextRect(Qt::Alignment alignment) const {
+  QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+  int indent = this->indent();
+  // QLabel's own indent when none is set, for a label with a frame.
+  if (indent < 0 && frameWidth() > 0) indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+  if (indent <= 0) return room;
+  if (alignment & Qt::AlignLeft) room.setLeft(room.left() + indent);
+  if (alignment & Qt::AlignRight) room.setRight(room.right() - indent);
+  if (alignment & Qt::AlignTop) room.setTop(room.top() + indent);
+  if (alignment & Qt::AlignBottom) room.setBottom(room.bottom() - indent);
+  return room;
+}
+
+void ValueLabel::paintEvent(QPaintEvent* event) {
+  // A style sheet's colours reach the text through QLabel's own painting.
+  if (testAttribute(Qt::WA_StyleSheet)) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  if (!contentsRect().contains(event->rect())) drawFrame(&painter);
+  const QString shown = text();
+  const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  const Qt::Alignment alignment = QStyle::visualAlignment(direction, this->alignment());
+  const int forced = direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft;
+  QStyleOption option;
+  option.initFrom(this);
+  style()->drawItemText(&painter, TextRect(alignment), static_cast<int>(alignment) | forced, option.palette,
+                        isEnabled(), shown, foregroundRole());
 }
 
 void ValueLabel::resizeEvent(QResizeEvent* event) {

@@ -54,11 +54,18 @@ class ValueLabel : public QLabel {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // As QLabel paints plain text, less the sunken panel where only the
+  // contents are repainted, as for every new value: QLabel would draw the
+  // panel each time, only for the clip to drop it, a fifth of the cost.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void ChangeValue(const QString& value);
   void ShowFitted();
   int TextWidth();
+  // Where QLabel sets plain text of this direction: the contents less the
+  // margin and the indent.
+  QRect TextRect(Qt::Alignment alignment) const;
   // Tells a listening screen reader that the name changed.
   void TellRenamed();
 
