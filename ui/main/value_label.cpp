@@ -59,15 +59,35 @@ void ValueLabel::TellRenamed() {
   QAccessible::updateAccessibility(&renamed);
 }
 
-// The room QLabel gives its text: the contents less the margins and, for
-// text aligned left, the indent.
-int ValueLabel::TextWidth() {
-  if (contents_width_at_ != width()) {
-    contents_width_ = contentsRect().width();
-    contents_width_at_ = width();
+const QRect& ValueLabel::Contents() {
+  if (contents_at_ != size()) {
+    contents_ = contentsRect();
+    contents_at_ = size();
   }
-  const int indent = this->indent() > 0 ? this->indent() : 0;
-  return contents_width_ - 2 * margin() - indent;
+  return contents_;
+}
+
+// Where QLabel sets plain text: the contents less the margin and, on the
+// side the text is aligned to, the indent.
+QRect ValueLabel::TextRect(Qt::Alignment alignment) {
+  const int margin = this->margin();
+  QRect room = Contents().adjusted(margin, margin, -margin, -margin);
+  int indent = this->indent();
+  // QLabel's own indent when none is set, for a label with a frame.
+  if (indent < 0 && frameWidth() > 0) indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+  if (indent <= 0) return room;
+  if (alignment & Qt::AlignLeft) room.setLeft(room.left() + indent);
+  if (alignment & Qt::AlignRight) room.setRight(room.right() - indent);
+  if (alignment & Qt::AlignTop) room.setTop(room.top() + indent);
+  if (alignment & Qt::AlignBottom) room.setBottom(room.bottom() - indent);
+  return room;
+}
+
+// The width of TextRect for a value label's look (an indent of its own, the
+// text aligned left or right), worked out with less at every new value.
+int ValueLabel::TextWidth() {
+  const int indent = this->indent();
+  return Contents().width() - 2 * margin() - (indent > 0 ? indent : 0);
 }
 
 void ValueLabel::ShowFitted() {
@@ -79,19 +99,6 @@ void ValueLabel::ShowFitted() {
   if (fits ? !toolTip().isEmpty() : toolTip() != value_) setToolTip(fits ? QString() : value_);
 }
 
-QRect ValueLabel::TextRect(Qt::Alignment alignment) const {
-  QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-  int indent = this->indent();
-  // QLabel's own indent when none is set, for a label with a frame.
-  if (indent < 0 && frameWidth() > 0) indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
-  if (indent <= 0) return room;
-  if (alignment & Qt::AlignLeft) room.setLeft(room.left() + indent);
-  if (alignment & Qt::AlignRight) room.setRight(room.right() - indent);
-  if (alignment & Qt::AlignTop) room.setTop(room.top() + indent);
-  if (alignment & Qt::AlignBottom) room.setBottom(room.bottom() - indent);
-  return room;
-}
-
 void ValueLabel::paintEvent(QPaintEvent* event) {
   // A style sheet's colours reach the text through QLabel's own painting.
   if (testAttribute(Qt::WA_StyleSheet)) {
@@ -99,7 +106,7 @@ void ValueLabel::paintEvent(QPaintEvent* event) {
     return;
   }
   QPainter painter(this);
-  if (!contentsRect().contains(event->rect())) drawFrame(&painter);
+  if (!Contents().contains(event->rect())) drawFrame(&painter);
   const QString shown = text();
   const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
   const Qt::Alignment alignment = QStyle::visualAlignment(direction, this->alignment());
@@ -117,7 +124,7 @@ void ValueLabel::resizeEvent(QResizeEvent* event) {
 
 void ValueLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
-  if (event->type() == QEvent::ContentsRectChange) contents_width_at_ = -1;
+  if (event->type() == QEvent::ContentsRectChange) contents_at_ = QSize();
   if (event->type() == QEvent::FontChange) width_bound_ = TextWidthBound(font());
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ShowFitted();
 }

@@ -62,10 +62,11 @@ class ValueLabel : public QLabel {
  private:
   void ChangeValue(const QString& value);
   void ShowFitted();
+  // contentsRect() at this size of the label; it asks the window for its
+  // safe-area margins each time.
+  const QRect& Contents();
+  QRect TextRect(Qt::Alignment alignment);
   int TextWidth();
-  // Where QLabel sets plain text of this direction: the contents less the
-  // margin and the indent.
-  QRect TextRect(Qt::Alignment alignment) const;
   // Tells a listening screen reader that the name changed.
   void TellRenamed();
 
@@ -73,10 +74,8 @@ class ValueLabel : public QLabel {
   QString note_;
   std::string utf8_value_;  // the value in UTF-8
   TextWidthBound width_bound_;
-  // contentsRect().width() at this width of the label; it asks the window
-  // for its safe-area margins each time.
-  int contents_width_ = 0;
-  int contents_width_at_ = -1;
+  QRect contents_;
+  QSize contents_at_;  // invalid until worked out, and after a change
 };
 
 }  // namespace zimrol
