@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "app/display_check.h"
+#include "app/display_start_guard.h"
+#include "app/standard_options.h"
+#include "app/window_system.h"
 #include "platform/app_metadata.h"
 #include "platform/decimal_separator.h"
 #include "platform/desktop_mail_link.h"
-#include "platform/display_check.h"
-#include "platform/display_start_guard.h"
 #include "platform/qt_translation.h"
-#include "platform/standard_options.h"
 #include "platform/system_clipboard.h"
 #include "platform/system_memory.h"
 #include "platform/utf8.h"
-#include "platform/window_system.h"
 #include "ui/about/about_opener.h"
 #include "ui/main/form_main_window.h"
 

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Zimrol developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/display_start_guard.h"
+#include "app/display_start_guard.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "platform/display_check.h"
-#include "platform/missing_platform_plugin.h"
+#include "app/display_check.h"
+#include "app/missing_platform_plugin.h"
 
 namespace zimrol {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zimrol developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/missing_platform_plugin.h"
+#include "app/missing_platform_plugin.h"
 
 #include <gtest/gtest.h>
 

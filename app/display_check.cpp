@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zimrol developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/display_check.h"
+#include "app/display_check.h"
 
 #include <netdb.h>
 #include <sys/socket.h>

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/window_system.h"
+#include "app/window_system.h"
 
 namespace zimrol {
 
