@@ -23,7 +23,7 @@ namespace zimrol {
 // servers listen, and where it reads otherwise than libxcb it refuses a
 // start that Qt would make (DISPLAY=unix/:0, which X clients take). Qt's
 // own messages would tell a missing plugin from one that failed, but they
-// are English texts that Qt rewords between releases. The line names what
+// are English texts, which any release of Qt may reword. The line names what
 // the user can change: DISPLAY, the compositor's socket or the platform.
 class DisplayStartGuard {
  public:
