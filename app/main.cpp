@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "app/display_start_guard.h"
+#include "app/no_display_line.h"
+#include "app/standard_options.h"
+#include "app/window_system.h"
 #include "platform/app_metadata.h"
 #include "platform/decimal_separator.h"
 #include "platform/desktop_mail_link.h"
-#include "platform/display_check.h"
-#include "platform/display_start_guard.h"
 #include "platform/qt_translation.h"
-#include "platform/standard_options.h"
 #include "platform/system_clipboard.h"
 #include "platform/system_memory.h"
 #include "platform/utf8.h"
-#include "platform/window_system.h"
 #include "ui/about/about_opener.h"
 #include "ui/main/form_main_window.h"
 
@@ -36,13 +36,6 @@ int main(int argc, char* argv[]) {
 
   const zimrol::SessionEnvironment session = zimrol::CurrentSessionEnvironment(argc, argv);
   const bool prefer_x11 = zimrol::PreferX11(session);
-  // Qt would abort with a core dump and the advice to reinstall; this says
-  // what is missing, in English like the rest of the terminal's output.
-  if (const std::string reason = zimrol::NoDisplayReason(session, prefer_x11, zimrol::SocketDisplayProbe());
-      !reason.empty()) {
-    std::fputs(zimrol::NoDisplayLine(reason).c_str(), stderr);
-    return 1;
-  }
 
   // Qt's own -platform option, not one of ours: X11 keeps the window on top
   // where Wayland cannot. It is added only where the user chose no platform,
@@ -58,7 +51,9 @@ int main(int argc, char* argv[]) {
   int count = static_cast<int>(arguments.size());
   arguments.push_back(nullptr);
 
-  zimrol::DisplayStartGuard guard;
+  // Qt would abort with a core dump and the advice to reinstall; this says
+  // what is missing.
+  zimrol::DisplayStartGuard guard(zimrol::NoDisplayLine(session, prefer_x11));
   QApplication application(count, arguments.data());
   guard.Release();
   // Qt's X11 platform takes the window class from the application name:

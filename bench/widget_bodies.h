@@ -18,8 +18,8 @@
 
 #include "platform/system_clipboard.h"
 #include "ui/main/form_main_window.h"
-#include "ui/main/value_box.h"
-#include "ui/main/value_label.h"
+#include "ui/main/widgets/value_box.h"
+#include "ui/main/widgets/value_label.h"
 
 namespace zimrol::bench {
 

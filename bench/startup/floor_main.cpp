@@ -26,7 +26,7 @@
 #include "platform/utf8.h"
 #include "ui/design.h"
 #include "ui/main/main_layout.h"
-#include "ui/main/value_label.h"
+#include "ui/main/widgets/value_label.h"
 
 namespace layout = zimrol::main_layout;
 

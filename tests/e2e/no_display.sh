@@ -15,7 +15,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# expect NAME LINE COMMAND...: runs COMMAND with the program's stderr in a file.
+# expect NAME LINE COMMAND...: runs COMMAND with the program's stderr in a
+# file; LINE is a basic regular expression for a whole line.
 expect() {
   name=$1
   line=$2
@@ -26,7 +27,7 @@ expect() {
     echo "FAIL ($name): exit status $status, not 1" >&2
     failures=$((failures + 1))
   fi
-  if ! grep -qxF "$line" "$work/stderr"; then
+  if ! grep -qx -e "$line" "$work/stderr"; then
     echo "FAIL ($name): no line \"$line\"" >&2
     failures=$((failures + 1))
   fi
@@ -45,34 +46,48 @@ free=$("$run" --unserved-display)
 plain() { "$run" --no-display -- env "$@"; }
 expect "no DISPLAY" "Zimrol: no graphical display is available (DISPLAY is not set)" \
   plain "$program"
-expect "nothing at DISPLAY" "Zimrol: no graphical display is available (no X server answers at DISPLAY=:$free)" \
+expect "nothing at DISPLAY" "Zimrol: no graphical display is available (the X11 platform could not start at DISPLAY=:$free)" \
   plain DISPLAY=":$free" "$program"
 expect "Wayland without a compositor" \
-  "Zimrol: no graphical display is available (no Wayland compositor answers at $work/wayland-0)" \
+  "Zimrol: no graphical display is available (the Wayland platform could not start at $work/wayland-0)" \
   plain QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$work" "$program"
+expect "Wayland session without a compositor" \
+  "Zimrol: no graphical display is available (the Wayland platform could not start at $work/wayland-0; DISPLAY is not set)" \
+  plain XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$work" "$program"
 
 # An X server that answers and then refuses (a test desktop's asks for its
-# cookie): caught as Qt gives up. Left out where no desktop can start.
+# cookie). Left out where no desktop can start.
 if "$run" -- true 2>/dev/null; then
-  expect "X server refuses" "Zimrol: no graphical display is available (Qt could not connect to the window system)" \
+  expect "X server refuses" \
+    "Zimrol: no graphical display is available (the X11 platform could not start at DISPLAY=:[0-9]*)" \
     "$run" -- env -u QT_QPA_PLATFORM XAUTHORITY="$work/none" "$program"
 fi
 
-# A platform Qt has no plugin for is named, with the plugins it has; the
-# name counts as Qt reads it, from the environment or its own option.
+# A platform Qt may have no plugin for is named, and nothing else is said;
+# the name counts as Qt reads it, from the environment or its own option,
+# in lower case.
 for asked in "QT_QPA_PLATFORM=bogus" "-platform Bogus"; do
   case $asked in
-    -*) plain QT_QPA_PLATFORM=offscreen "$program" $asked 2>"$work/stderr" >/dev/null ;;
-    *) plain "$asked" "$program" 2>"$work/stderr" >/dev/null ;;
+    -*) set -- plain QT_QPA_PLATFORM=offscreen "$program" $asked ;;
+    *) set -- plain "$asked" "$program" ;;
   esac
-  status=$?
-  echo "--- $asked: status $status" && cat "$work/stderr"
-  [ "$status" -eq 1 ] || { echo "FAIL ($asked): exit status $status, not 1" >&2; failures=$((failures + 1)); }
-  if [ "$(wc -l <"$work/stderr")" -ne 1 ] ||
-     ! grep -q '^Zimrol: Qt has no platform plugin named "bogus" (it has .*\boffscreen\b.*)$' "$work/stderr"; then
-    echo "FAIL ($asked): the line does not name the missing plugin and those Qt has" >&2
+  expect "$asked" 'Zimrol: no graphical display is available (the platform "bogus" could not start)' "$@"
+  if [ "$(wc -l <"$work/stderr")" -ne 1 ]; then
+    echo "FAIL ($asked): more than the one line" >&2
     failures=$((failures + 1))
   fi
 done
+
+# A display that Qt can open is not refused, however DISPLAY writes it:
+# "unix/:N" is one X clients read. Still running after three seconds.
+if "$run" -- true 2>/dev/null; then
+  "$run" -- sh -c 'DISPLAY="unix/$DISPLAY" exec timeout 3 "$0"' "$program" >/dev/null 2>"$work/stderr"
+  status=$?
+  echo "--- DISPLAY=unix/:N: status $status" && cat "$work/stderr"
+  if [ "$status" -ne 124 ]; then
+    echo "FAIL (DISPLAY=unix/:N): exit status $status, not still running" >&2
+    failures=$((failures + 1))
+  fi
+fi
 
 [ "$failures" -eq 0 ]

@@ -22,8 +22,8 @@
 
 #include "platform/system_clipboard.h"
 #include "tests/main/window_events.h"
-#include "ui/main/value_box.h"
-#include "ui/main/value_label.h"
+#include "ui/main/widgets/value_box.h"
+#include "ui/main/widgets/value_label.h"
 
 using zimrol::FormMainWindow;
 using zimrol::HasWindowFocus;

@@ -14,14 +14,14 @@
 #include "platform/system_clipboard.h"
 #include "tests/main/window_events.h"
 #include "ui/legible_colour.h"
+#include "ui/main/accessibility/box_mark_notice.h"
+#include "ui/main/accessibility/spoken_notice.h"
 #include "ui/main/form_main_window.h"
-#include "ui/main/out_of_range_notice.h"
-#include "ui/main/spoken_notice.h"
-#include "ui/main/value_box.h"
-#include "ui/main/value_label.h"
+#include "ui/main/widgets/value_box.h"
+#include "ui/main/widgets/value_label.h"
 
+using zimrol::BoxMarkNotice;
 using zimrol::FormMainWindow;
-using zimrol::OutOfRangeNotice;
 using zimrol::Place;
 using zimrol::SpokenNotice;
 using zimrol::ValueBox;
@@ -176,7 +176,7 @@ class MainWindowAccessibilityTest : public QObject {
   void theOutOfRangeMarkIsAnnounced() {
     ValueBox* box = window->box(Place::Radians);
     QTest::keyClicks(box, QStringLiteral("1") + QString(39, QLatin1Char('0')));
-    auto* notice = window->findChild<OutOfRangeNotice*>();
+    auto* notice = window->findChild<BoxMarkNotice*>();
     QVERIFY(notice != nullptr);
     QVERIFY(notice->isVisible());
     QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(notice);

@@ -20,7 +20,7 @@
 #include "platform/clipboard.h"
 #include "tests/main/window_events.h"
 #include "ui/main/form_main_window.h"
-#include "ui/main/value_box.h"
+#include "ui/main/widgets/value_box.h"
 
 using zimrol::FormMainWindow;
 using zimrol::Place;

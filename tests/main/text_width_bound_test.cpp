@@ -3,7 +3,7 @@
 
 // The width bound never lets a value that is too wide pass as fitting.
 
-#include "ui/main/text_width_bound.h"
+#include "ui/main/widgets/text_width_bound.h"
 
 #include <QApplication>
 #include <QFontMetrics>

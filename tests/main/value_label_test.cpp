@@ -3,7 +3,7 @@
 
 // What a value label shows of a value, by the room it has.
 
-#include "ui/main/value_label.h"
+#include "ui/main/widgets/value_label.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,7 +13,8 @@
 #include <QtTest>
 
 #include "ui/design.h"
-#include "ui/main/main_window_accessibility.h"
+#include "ui/main/accessibility/main_window_accessibility.h"
+#include "ui/main/form_main_window.h"
 #include "ui/main/stale_label.h"
 
 using zimrol::ValueLabel;
@@ -59,7 +60,7 @@ class ValueLabelTest : public QObject {
 
  private slots:
   // The labels' accessible interface, as the main window installs it.
-  void initTestCase() { zimrol::InstallMainWindowAccessibility(); }
+  void initTestCase() { zimrol::InstallMainWindowAccessibility(zimrol::FormMainWindow::staticMetaObject); }
 
   void showsWhatFitsAndElidesTheRest_data() {
     QTest::addColumn<QString>("value");

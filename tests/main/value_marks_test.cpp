@@ -17,8 +17,8 @@
 #include "tests/main/window_events.h"
 #include "ui/legible_colour.h"
 #include "ui/main/form_main_window.h"
-#include "ui/main/value_box.h"
-#include "ui/main/value_label.h"
+#include "ui/main/widgets/value_box.h"
+#include "ui/main/widgets/value_label.h"
 
 using zimrol::FormMainWindow;
 using zimrol::Place;

@@ -25,18 +25,18 @@
 #include "platform/utf8.h"
 #include "ui/design.h"
 #include "ui/legible_colour.h"
-#include "ui/main/left_button_menu.h"
+#include "ui/main/accessibility/box_mark_notice.h"
+#include "ui/main/accessibility/main_window_accessibility.h"
+#include "ui/main/accessibility/shown_afresh.h"
+#include "ui/main/accessibility/spoken_notice.h"
 #include "ui/main/logic/copy_shortcuts.h"
 #include "ui/main/main_layout.h"
-#include "ui/main/main_window_accessibility.h"
-#include "ui/main/option_ring_style.h"
-#include "ui/main/out_of_range_notice.h"
-#include "ui/main/partly_read_frame.h"
-#include "ui/main/shown_afresh.h"
-#include "ui/main/spoken_notice.h"
 #include "ui/main/stale_label.h"
-#include "ui/main/value_box.h"
-#include "ui/main/value_label.h"
+#include "ui/main/widgets/left_button_menu.h"
+#include "ui/main/widgets/option_ring_style.h"
+#include "ui/main/widgets/partly_read_frame.h"
+#include "ui/main/widgets/value_box.h"
+#include "ui/main/widgets/value_label.h"
 #include "ui/main/window_centring.h"
 #include "ui/window_focus.h"
 
@@ -76,13 +76,26 @@ std::optional<ArrowKey> ArrowOf(int key) {
   }
 }
 
+// A box's tooltip, which its accessible name carries as well: the
+// out-of-range mark's words, then what was read of a text read in part
+// ("Прочитано: 1"); empty for a box without a mark.
+QString BoxMarksTip(bool out_of_range, std::string_view partly_read) {
+  QString tip;
+  if (out_of_range) tip = FromUtf8(main_layout::kOutOfRangeTip);
+  if (!partly_read.empty()) {
+    if (!tip.isEmpty()) tip += QStringLiteral(". ");
+    tip += FromUtf8(main_layout::kPartlyReadTip) + FromUtf8(partly_read);
+  }
+  return tip;
+}
+
 }  // namespace
 
 FormMainWindow::FormMainWindow(Clipboard& clipboard, std::string_view decimal_separator, AboutOpener open_about)
     : QWidget(nullptr, MainWindowFlags()),
       logic_(*this, clipboard, decimal_separator),
       open_about_(std::move(open_about)) {
-  InstallMainWindowAccessibility();
+  InstallMainWindowAccessibility(staticMetaObject);
   setWindowTitle(FromUtf8(metadata::kTitle));
   setFixedSize(main_layout::kClientWidth, main_layout::kClientHeight);
   setFont(DesignFont(kFontPointSize));
@@ -277,7 +290,7 @@ void FormMainWindow::MarkOutOfRange(Place place, bool marked) {
   // The mark is part of the box's accessible name: say that it changed.
   QAccessibleEvent renamed(edit, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&renamed);
-  if (notice_ == nullptr) notice_ = new OutOfRangeNotice(this);
+  if (notice_ == nullptr) notice_ = new BoxMarkNotice(this);
   if (marked && HasWindowFocus(edit)) notice_->Announce(tip);
   if (!marked) notice_->Withdraw();
 }
@@ -290,7 +303,7 @@ void FormMainWindow::MarkPartlyRead(Place place, bool marked, std::string_view r
   QAccessibleEvent renamed(edit, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&renamed);
   if (!marked || !HasWindowFocus(edit) || !QAccessible::isActive()) return;
-  if (notice_ == nullptr) notice_ = new OutOfRangeNotice(this);
+  if (notice_ == nullptr) notice_ = new BoxMarkNotice(this);
   notice_->Announce(BoxMarksTip(false, read));
 }
 

@@ -23,7 +23,7 @@ namespace zimrol {
 
 class WindowCentring;
 class Clipboard;
-class OutOfRangeNotice;
+class BoxMarkNotice;
 class SpokenNotice;
 class ValueBox;
 class ValueLabel;
@@ -93,7 +93,7 @@ class FormMainWindow : public QWidget, private FormMainView {
   std::array<ValueBox*, kPlaceCount> boxes_{};
   std::array<ValueLabel*, kPlaceCount> labels_{};
   QMenu* menu_ = nullptr;
-  OutOfRangeNotice* notice_ = nullptr;
+  BoxMarkNotice* notice_ = nullptr;
   SpokenNotice* announcer_ = nullptr;
   bool menu_open_ = false;
   QString held_announcement_;  // of a choice in the menu, said once it has closed

@@ -9,7 +9,7 @@
 #include "platform/utf8.h"
 #include "ui/legible_colour.h"
 #include "ui/main/main_layout.h"
-#include "ui/main/value_label.h"
+#include "ui/main/widgets/value_label.h"
 
 namespace zimrol {
 

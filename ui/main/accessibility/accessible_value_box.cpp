@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Zimrol developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main/accessible_value_box.h"
+#include "ui/main/accessibility/accessible_value_box.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "ui/main/value_box.h"
+#include "ui/main/widgets/value_box.h"
 
 namespace zimrol {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zimrol developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main/left_button_menu.h"
+#include "ui/main/widgets/left_button_menu.h"
 
 #include <QMouseEvent>
 

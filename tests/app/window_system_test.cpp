@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/window_system.h"
+#include "app/window_system.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

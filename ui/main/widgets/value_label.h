@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/main/text_width_bound.h"
+#include "ui/main/widgets/text_width_bound.h"
 
 namespace zimrol {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zimrol developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main/shown_afresh.h"
+#include "ui/main/accessibility/shown_afresh.h"
 
 #include <QAccessible>
 #include <QWidget>

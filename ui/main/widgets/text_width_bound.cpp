@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zimrol developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main/text_width_bound.h"
+#include "ui/main/widgets/text_width_bound.h"
 
 #include <QString>
 

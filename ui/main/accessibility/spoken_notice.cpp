@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zimrol developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main/spoken_notice.h"
+#include "ui/main/accessibility/spoken_notice.h"
 
 namespace zimrol {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zimrol developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/standard_options.h"
+#include "app/standard_options.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main/value_box.h"
+#include "ui/main/widgets/value_box.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,7 +14,7 @@
 #include <QMouseEvent>
 #include <limits>
 
-#include "ui/main/partly_read_frame.h"
+#include "ui/main/widgets/partly_read_frame.h"
 
 namespace zimrol {
 

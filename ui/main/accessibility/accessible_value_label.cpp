@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zimrol developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main/accessible_value_label.h"
+#include "ui/main/accessibility/accessible_value_label.h"
 
-#include "ui/main/value_label.h"
+#include "ui/main/widgets/value_label.h"
 
 namespace zimrol {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zimrol developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main/option_ring_style.h"
+#include "ui/main/widgets/option_ring_style.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zimrol developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main/value_label.h"
+#include "ui/main/widgets/value_label.h"
 
 #include <QAccessible>
 #include <QEvent>
