@@ -26,7 +26,7 @@
 #include "core/format_value.h"
 #include "core/number_patterns.h"
 #include "core/number_text.h"
-#include "platform/clipboard.h"
+#include "tests/support/recording_clipboard.h"
 #include "ui/main/logic/copy_text.h"
 #include "ui/main/logic/form_main.h"
 #include "ui/main/logic/form_main_view.h"
@@ -147,12 +147,6 @@ void Edit(FuzzView& view, FormMain& form, Place place, std::string text) {
   shown = std::move(text);
   form.TextEdited(place, shown);
 }
-
-class FuzzClipboard final : public Clipboard {
- public:
-  void ReplaceWithText(std::string_view copied) override { text = std::string(copied); }
-  std::string text;
-};
 
 // The copy of a unit, as a comma locale gives it.
 std::string Copied(const FormMain& form, Unit unit) {
@@ -316,7 +310,7 @@ Place VisibleBox(const FuzzView& view, std::uint8_t pick) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Bytes input(data, size);
   FuzzView view;
-  FuzzClipboard clipboard;
+  testing::RecordingClipboard clipboard;
   // A comma locale: the labels must show a point all the same, which the
   // state takes in place of the comma once, as it is built.
   FormMain form(view, clipboard, ",");

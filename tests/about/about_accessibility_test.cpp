@@ -12,10 +12,12 @@
 
 #include "platform/mail_link.h"
 #include "platform/physical_memory.h"
+#include "tests/support/this_release.h"
 #include "ui/about/form_about.h"
 #include "ui/legible_colour.h"
 
 using zimrol::FormAbout;
+using zimrol::testing::ThisRelease;
 
 namespace {
 
@@ -29,10 +31,6 @@ class RecordedMail final : public zimrol::MailLink {
   void Open(std::string_view address) override { opened.emplace_back(address); }
   std::vector<std::string> opened;
 };
-
-zimrol::AboutFacts ThisRelease() {
-  return {"Зимрол", "Zimrol", 1, 1, 1, "© 2026 Zimrol developers", "zimrol@example.org"};
-}
 
 }  // namespace
 

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/this_release.h"
+
 namespace {
 
 using zimrol::AboutFacts;
 using zimrol::MakeAboutTexts;
-
-AboutFacts ThisRelease() { return {"Зимрол", "Zimrol", 1, 1, 1, "© 2026 Zimrol developers", "zimrol@example.org"}; }
+using zimrol::testing::ThisRelease;
 
 AboutFacts WithName(std::string name, unsigned major, unsigned minor, unsigned revision) {
   AboutFacts facts = ThisRelease();

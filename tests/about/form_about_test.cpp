@@ -26,14 +26,15 @@
 #include "platform/app_metadata.h"
 #include "platform/desktop_mail_link.h"
 #include "platform/physical_memory.h"
-#include "platform/system_clipboard.h"
 #include "platform/utf8.h"
+#include "tests/main/window_fixture.h"
+#include "tests/support/this_release.h"
 #include "ui/about/about_opener.h"
 #include "ui/main/form_main_window.h"
 
 using zimrol::FormAbout;
-using zimrol::FormMainWindow;
 using zimrol::FromUtf8;
+using zimrol::testing::ThisRelease;
 
 namespace {
 
@@ -44,10 +45,6 @@ class GrowingMemory final : public zimrol::PhysicalMemory {
   double step = 1048576.0;
   int queries = 0;
 };
-
-zimrol::AboutFacts ThisRelease() {
-  return {"Зимрол", "Zimrol", 1, 1, 1, "© 2026 Zimrol developers", "zimrol@example.org"};
-}
 
 QLabel* Child(const QWidget* parent, const char* name) { return parent->findChild<QLabel*>(QLatin1String(name)); }
 
@@ -75,20 +72,19 @@ class MailCatcher : public QObject {
   QList<QUrl> urls;
 };
 
-class FormAboutTest : public QObject {
+class FormAboutTest : public QObject, zimrol::testing::WindowFixture {
   Q_OBJECT
 
  private slots:
   void init() {
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
-    owner = std::make_unique<FormMainWindow>(clipboard, ".", zimrol::MakeAboutOpener(memory, mail));
-    owner->Load();
-    QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
-    QTRY_VERIFY(!owner->windowIcon().isNull());  // it comes after the first frame
+    OpenWindow(".", zimrol::MakeAboutOpener(memory, mail));
+    if (QTest::currentTestFailed()) return;
+    QTRY_VERIFY(!window->windowIcon().isNull());  // it comes after the first frame
   }
   void cleanup() {
     about.reset();
-    owner.reset();
+    CloseWindow();
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     catcher.urls.clear();
     memory = GrowingMemory();
@@ -98,7 +94,7 @@ class FormAboutTest : public QObject {
     bool inspected = false;
     QPointer<FormAbout> opened;
     QTimer::singleShot(0, this, [&] {
-      QMenu* menu = owner->popup_menu();
+      QMenu* menu = window->popup_menu();
       QVERIFY(menu != nullptr);
       QTimer::singleShot(0, this, [&] {
         opened = OpenDialog();
@@ -113,7 +109,7 @@ class FormAboutTest : public QObject {
       QCOMPARE(item, QStringLiteral("О Программе..."));
       QTest::keyClick(menu, Qt::Key_Return);  // runs the opener, which returns once the dialog is closed
     });
-    QTest::mousePress(owner->option(zimrol::Unit::Grad), Qt::RightButton);
+    QTest::mousePress(window->option(zimrol::Unit::Grad), Qt::RightButton);
     QVERIFY(inspected);
     QVERIFY(opened.isNull());  // closing discarded it
     QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -131,7 +127,7 @@ class FormAboutTest : public QObject {
         figures.append(Child(shown, "LabelMemory")->text());
         QTest::keyClick(shown, Qt::Key_Escape);
       });
-      open(owner.get());
+      open(window.get());
     }
     QCOMPARE(memory.queries, 2);
     QCOMPARE(figures, QStringList({QStringLiteral("Доступная физическая память:  1 048 576 КБ"),
@@ -154,12 +150,12 @@ class FormAboutTest : public QObject {
           Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
       QVERIFY(!flags.testFlag(button));
     QCOMPARE(about->windowModality(), Qt::ApplicationModal);
-    QVERIFY(qAbs(about->geometry().center().x() - owner->geometry().center().x()) <= 1);
-    QVERIFY(qAbs(about->geometry().center().y() - owner->geometry().center().y()) <= 1);
+    QVERIFY(qAbs(about->geometry().center().x() - window->geometry().center().x()) <= 1);
+    QVERIFY(qAbs(about->geometry().center().y() - window->geometry().center().y()) <= 1);
     // The owner's icon at 32 px, and the picture box of its size.
     const QLabel* picture = Child(about.get(), "Picture1");
     QCOMPARE(picture->size(), QSize(32, 32));
-    QCOMPARE(picture->pixmap().toImage(), owner->windowIcon().pixmap(32).toImage());
+    QCOMPARE(picture->pixmap().toImage(), window->windowIcon().pixmap(32).toImage());
   }
 
   void controlsStandWhereDesigned() {
@@ -402,7 +398,7 @@ class FormAboutTest : public QObject {
 
  private:
   void Show(const zimrol::AboutFacts& facts) {
-    about = std::make_unique<FormAbout>(owner.get(), facts, memory, mail);
+    about = std::make_unique<FormAbout>(window.get(), facts, memory, mail);
     about->show();
     // qWaitForWindowActive can return while the owner is still active.
     QTRY_COMPARE(QApplication::activeWindow(), about.get());
@@ -410,7 +406,7 @@ class FormAboutTest : public QObject {
 
   // Checks the dialog that the menu item opened, while it is open.
   void InspectOpened(FormAbout* opened) {
-    QCOMPARE(opened->parentWidget(), owner.get());
+    QCOMPARE(opened->parentWidget(), window.get());
     QCOMPARE(QApplication::activeModalWidget(), opened);
     QCOMPARE(opened->windowTitle(), QStringLiteral("О программе Зимрол"));
     QCOMPARE(Child(opened, "Label1")->text(), QStringLiteral("Зимрол"));
@@ -430,25 +426,23 @@ class FormAboutTest : public QObject {
       }
     });
     closer.start(0);
-    QWindow* window = owner->windowHandle();
+    QWindow* handle = window->windowHandle();
     for (const zimrol::Unit unit : {zimrol::Unit::Grad, zimrol::Unit::Degree}) {
-      const QRadioButton* option = owner->option(unit);
-      const QPoint at = option->mapTo(owner.get(), option->rect().center());
-      QTest::mousePress(window, Qt::RightButton, {}, at);
-      QTest::mouseRelease(window, Qt::RightButton, {}, at);
-      QTest::mouseClick(window, Qt::LeftButton, {}, at);
+      const QRadioButton* option = window->option(unit);
+      const QPoint at = option->mapTo(window.get(), option->rect().center());
+      QTest::mousePress(handle, Qt::RightButton, {}, at);
+      QTest::mouseRelease(handle, Qt::RightButton, {}, at);
+      QTest::mouseClick(handle, Qt::LeftButton, {}, at);
     }
     QTest::qWait(20);
     QVERIFY(!menu_opened);
-    QVERIFY(owner->option(zimrol::Unit::Radian)->isChecked());
-    QCOMPARE(owner->logic().menu_unit(), zimrol::Unit::Grad);  // from the press that opened the menu
+    QVERIFY(window->option(zimrol::Unit::Radian)->isChecked());
+    QCOMPARE(window->logic().menu_unit(), zimrol::Unit::Grad);  // from the press that opened the menu
   }
 
-  zimrol::SystemClipboard clipboard;
   GrowingMemory memory;
   zimrol::DesktopMailLink mail;
   MailCatcher catcher;
-  std::unique_ptr<FormMainWindow> owner;
   std::unique_ptr<FormAbout> about;
 };
 

@@ -5,7 +5,8 @@
 # Qt's own -platform option chooses the window system as Qt reads it, over
 # QT_QPA_PLATFORM and over the program's preference for X11 in a Wayland
 # session: asked for the offscreen platform, the program starts where no
-# display is at hand, and keeps running until it is stopped.
+# display is at hand, draws its window and keeps running until it is
+# stopped.
 #
 #   platform_option.sh <path to Zimrol>
 set -u
@@ -19,27 +20,35 @@ failures=0
 free=279
 while [ -e "/tmp/.X11-unix/X$free" ]; do free=$((free - 1)); done
 
-# runs NAME COMMAND...: the program must still be running two seconds on.
+# The window reads its icon once its first frame is drawn, and so loads
+# Qt's image format plugins, which Qt logs as asked here: the sign that the
+# platform took the window and the program is in its event loop.
+drawn() {
+  grep -q '^qt\.core\.library: .*/imageformats/.* loaded library' "$work/stderr"
+}
+
+# runs NAME COMMAND...: the program must still be running once its window
+# is drawn, or some two seconds on where that sign never comes.
 runs() {
   name=$1
   shift
-  "$@" >/dev/null 2>"$work/stderr" &
+  QT_LOGGING_RULES='qt.core.library.debug=true' "$@" >/dev/null 2>"$work/stderr" &
   pid=$!
   waited=0
-  while [ "$waited" -lt 20 ] && kill -0 "$pid" 2>/dev/null; do
-    sleep 0.1
+  while [ "$waited" -lt 200 ] && kill -0 "$pid" 2>/dev/null && ! drawn; do
+    sleep 0.01
     waited=$((waited + 1))
   done
   if kill -0 "$pid" 2>/dev/null; then
     kill "$pid"
     wait "$pid" 2>/dev/null
-    echo "--- $name: running"
+    if drawn; then echo "--- $name: running, window drawn"; else echo "--- $name: running"; fi
   else
     wait "$pid"
     echo "FAIL ($name): exited with status $? before it was stopped" >&2
     failures=$((failures + 1))
   fi
-  cat "$work/stderr"
+  grep -v '^qt\.core\.library: ' "$work/stderr"
 }
 
 plain="env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR=$work"

@@ -10,26 +10,16 @@
 #include <vector>
 
 #include "core/angle_state.h"
-#include "tests/main/fake_view.h"
+#include "tests/main/logic_fixture.h"
 #include "ui/main/logic/conversions_text.h"
 #include "ui/main/logic/form_main.h"
 
 namespace zimrol {
 namespace {
 
-using testing::FakeClipboard;
-using testing::FakeUser;
 using testing::FakeView;
 
-class ConversionsTest : public ::testing::Test {
- protected:
-  ConversionsTest() { form.Load(); }
-
-  FakeView view;
-  FakeClipboard clipboard;
-  FormMain form{view, clipboard, "."};
-  FakeUser user{form, view};
-};
+class ConversionsTest : public ::testing::Test, public testing::LogicFixture {};
 
 // In the option buttons' order, the input unit left out; the radians
 // beside degrees-minutes-seconds as shown, without their word.

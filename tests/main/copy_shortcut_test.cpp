@@ -8,34 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/main/fake_view.h"
+#include "tests/main/logic_fixture.h"
 #include "ui/main/logic/form_main.h"
 
 namespace zimrol {
 namespace {
 
-using testing::FakeClipboard;
-using testing::FakeUser;
-using testing::FakeView;
-
-class CopyShortcutTest : public ::testing::Test {
- protected:
-  CopyShortcutTest() {
-    view.on_popup = [this] { form.CopyMenuValue(); };
-    form.Load();
-  }
-
-  // The text that the menu of a unit copies.
-  std::string MenuCopy(Unit unit) {
-    form.PressOnUnit(unit, MouseButton::Right);
-    return clipboard.text;
-  }
-
-  FakeView view;
-  FakeClipboard clipboard;
-  FormMain form{view, clipboard, "."};
-  FakeUser user{form, view};
-};
+class CopyShortcutTest : public ::testing::Test, public testing::LogicFixture {};
 
 // From every selected unit each shortcut copies what that unit's
 // "Копировать" copies, the unit being typed included, and says so.
@@ -67,7 +46,7 @@ TEST_F(CopyShortcutTest, EachUnitCopiesAsItsMenuDoesFromEverySelectedUnit) {
       EXPECT_EQ(form.menu_unit(), menu_unit);
       EXPECT_EQ(form.selected_unit(), c.selected);
       EXPECT_EQ(view.focus, PlaceOf(c.selected));
-      EXPECT_EQ(MenuCopy(unit), copied);
+      EXPECT_EQ(Copy(unit), copied);
     }
   }
 }

@@ -8,39 +8,22 @@
 #include <functional>
 #include <string>
 
-#include "tests/main/fake_view.h"
+#include "tests/main/logic_fixture.h"
 #include "ui/main/logic/form_main.h"
 
 namespace zimrol {
 namespace {
 
-using testing::FakeClipboard;
-using testing::FakeUser;
-using testing::FakeView;
-
 // Copies a unit the way a user does: a right press on its option button or
 // label, then "Копировать" in the menu.
-class CopyTest : public ::testing::Test {
+class CopyTest : public ::testing::Test, public testing::LogicFixture {
  protected:
-  explicit CopyTest(std::string_view separator = ".") : form(view, clipboard, separator) {
-    view.on_popup = [this] { form.CopyMenuValue(); };
-    form.Load();
-  }
-
-  std::string Copy(Unit unit) {
-    form.PressOnUnit(unit, MouseButton::Right);
-    return clipboard.text;
-  }
+  explicit CopyTest(std::string_view separator = ".") : LogicFixture(separator) {}
 
   void Enter(Unit unit, std::string_view text) {
     user.Click(unit);
     user.Paste(PlaceOf(unit), text);
   }
-
-  FakeView view;
-  FakeClipboard clipboard;
-  FormMain form;
-  FakeUser user{form, view};
 };
 
 TEST_F(CopyTest, CopiesEachUnitFromTheStoredAngle) {

@@ -20,16 +20,12 @@
 #include "core/dms_breakdown.h"
 #include "core/dms_text.h"
 #include "core/format_value.h"
-#include "tests/main/fake_view.h"
+#include "tests/main/logic_fixture.h"
 #include "ui/main/logic/copy_text.h"
 #include "ui/main/logic/form_main.h"
 
 namespace zimrol {
 namespace {
-
-using testing::FakeClipboard;
-using testing::FakeUser;
-using testing::FakeView;
 
 // The shortest text that reads back as the float, without an exponent,
 // which ReadNumber would stop at.
@@ -110,41 +106,25 @@ TEST(DmsCopyText, EveryTypedAngleCopiedReadsBackAsItsPartsRender) {
   }
 }
 
-// The window's logic: a user who copies, pastes and types.
-class DmsPasteTest : public ::testing::Test {
+// The window's logic under a comma locale, whose labels show points all
+// the same: a user who copies, pastes and types.
+class DmsPasteTest : public ::testing::Test, public testing::LogicFixture {
  protected:
-  DmsPasteTest() {
-    view.on_popup = [this] { form.CopyMenuValue(); };
-    form.Load();
-  }
-
-  std::string Copy(Unit unit) {
-    form.PressOnUnit(unit, MouseButton::Right);
-    return clipboard.text;
-  }
+  DmsPasteTest() : LogicFixture(",") {}
 
   std::array<std::string, 3> RowTexts() const {
     return {view.text(Place::WholeDegrees), view.text(Place::Minutes), view.text(Place::Seconds)};
   }
-
-  FakeView view;
-  FakeClipboard clipboard;
-  FormMain form{view, clipboard, ","};  // a comma locale: labels show points all the same
-  FakeUser user{form, view};
 };
 
 // The labels of a row whose three parts were typed, key by key.
 std::array<std::string, kPlaceCount> LabelsTyped(const std::array<std::string, 3>& parts) {
-  FakeView view;
-  FakeClipboard clipboard;
-  FormMain form(view, clipboard, ".");
-  FakeUser user(form, view);
-  form.Load();
-  user.Click(Unit::DegMinSec);
-  user.Type(Place::WholeDegrees, parts[0]);
-  user.Type(Place::Minutes, parts[1]);
-  user.Type(Place::Seconds, parts[2]);
-  return view.labels;
+  testing::LogicFixture logic;
+  logic.user.Click(Unit::DegMinSec);
+  logic.user.Type(Place::WholeDegrees, parts[0]);
+  logic.user.Type(Place::Minutes, parts[1]);
+  logic.user.Type(Place::Seconds, parts[2]);
+  return logic.view.labels;
 }
 
 TEST_F(DmsPasteTest, ACopyPastedIntoTheRowShowsTheAngleCopied) {

@@ -17,16 +17,14 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
-#include <memory>
 
 #include "platform/decimal_separator.h"
-#include "platform/system_clipboard.h"
 #include "tests/main/window_events.h"
+#include "tests/main/window_fixture.h"
 #include "ui/main/form_main_window.h"
 #include "ui/main/widgets/value_box.h"
 #include "ui/main/widgets/value_label.h"
 
-using zimrol::FormMainWindow;
 using zimrol::HasWindowFocus;
 using zimrol::Place;
 
@@ -40,7 +38,7 @@ constexpr Place kRow[] = {Place::WholeDegrees, Place::Minutes, Place::Seconds};
 
 Q_DECLARE_METATYPE(Act)
 
-class DmsPasteWindowTest : public QObject {
+class DmsPasteWindowTest : public QObject, zimrol::testing::WindowFixture {
   Q_OBJECT
 
  private slots:
@@ -52,14 +50,9 @@ class DmsPasteWindowTest : public QObject {
              qPrintable(QStringLiteral("started under the locale %1").arg(name)));
     QCOMPARE(zimrol::LocaleDecimalSeparator(), name == QStringLiteral("C") ? "." : ",");
   }
-  void init() {
-    QApplication::clipboard()->clear();
-    window = std::make_unique<FormMainWindow>(clipboard, zimrol::LocaleDecimalSeparator());
-    window->Load();
-    QVERIFY(zimrol::testing::BecameActive(*window));
-  }
+  void init() { OpenWindow(zimrol::LocaleDecimalSeparator()); }
   void cleanup() {
-    window.reset();
+    CloseWindow();
     QApplication::clipboard()->clear();
   }
 
@@ -293,9 +286,6 @@ class DmsPasteWindowTest : public QObject {
     return {window->label(Place::Radians)->text(), window->label(Place::Degrees)->text(),
             window->label(Place::Grads)->text()};
   }
-
-  zimrol::SystemClipboard clipboard;
-  std::unique_ptr<FormMainWindow> window;
 };
 
 QTEST_MAIN(DmsPasteWindowTest)

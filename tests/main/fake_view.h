@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/clipboard.h"
 #include "ui/main/logic/form_main.h"
 #include "ui/main/logic/form_main_view.h"
 
@@ -140,16 +139,6 @@ class FakeUser {
 
   FormMain& form_;
   FakeView& view_;
-};
-
-class FakeClipboard final : public Clipboard {
- public:
-  void ReplaceWithText(std::string_view text) override {
-    this->text = std::string(text);
-    ++writes;
-  }
-  std::string text = "something copied before";
-  int writes = 0;
 };
 
 }  // namespace zimrol::testing

@@ -12,22 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "tests/main/fake_view.h"
+#include "tests/main/logic_fixture.h"
 #include "ui/main/logic/form_main.h"
 
 namespace zimrol {
 namespace {
 
-using testing::FakeUser;
-using testing::FakeView;
-
-class FormMainMarksTest : public ::testing::Test {
+class FormMainMarksTest : public ::testing::Test, public testing::LogicFixture {
  protected:
-  void SetUp() override {
-    form.Load();
-    view.on_popup = [this] { form.CopyMenuValue(); };
-  }
-
   // The stale labels as the view shows them, checked against the logic's.
   PlaceSet StaleShown() const {
     PlaceSet shown;
@@ -37,17 +29,6 @@ class FormMainMarksTest : public ::testing::Test {
     }
     return shown;
   }
-
-  // A unit's copy, from its menu.
-  std::string Copy(Unit unit) {
-    form.PressOnUnit(unit, MouseButton::Right);
-    return clipboard.text;
-  }
-
-  FakeView view;
-  testing::FakeClipboard clipboard;
-  FormMain form{view, clipboard, "."};
-  FakeUser user{form, view};
 };
 
 PlaceSet Places(std::initializer_list<Place> places) {

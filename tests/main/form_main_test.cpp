@@ -9,15 +9,12 @@
 #include <string>
 
 #include "core/angle_state.h"
-#include "tests/main/fake_view.h"
+#include "tests/main/logic_fixture.h"
 
 namespace zimrol {
 namespace {
 
-using testing::FakeUser;
-using testing::FakeView;
-
-class FormMainTest : public ::testing::Test {
+class FormMainTest : public ::testing::Test, public testing::LogicFixture {
  protected:
   // The boxes of the unit's row are shown, the labels exactly over the
   // other boxes.
@@ -30,15 +27,9 @@ class FormMainTest : public ::testing::Test {
     }
     EXPECT_EQ(view.focus, PlaceOf(unit));
   }
-
-  FakeView view;
-  testing::FakeClipboard clipboard;
-  FormMain form{view, clipboard, "."};
-  FakeUser user{form, view};
 };
 
 TEST_F(FormMainTest, StartsShownWithRadiansSelectedAndZeroEverywhere) {
-  form.Load();
   ASSERT_GE(view.log.size(), 2u);
   EXPECT_EQ(view.log.front(), "show");  // visible before the focus is given
   EXPECT_EQ(view.log[1], "focus 0");
@@ -54,7 +45,6 @@ TEST_F(FormMainTest, StartsShownWithRadiansSelectedAndZeroEverywhere) {
 // After each key every shown label holds what the core makes of the box's
 // text as it stands then; the figures themselves are the core's to test.
 TEST_F(FormMainTest, TypingRecalculatesAtEveryKeystroke) {
-  form.Load();
   struct Keystroke {
     char32_t key;
     const char* text;  // the radian box's text after it
@@ -75,7 +65,6 @@ TEST_F(FormMainTest, TypingRecalculatesAtEveryKeystroke) {
 }
 
 TEST_F(FormMainTest, SwitchingUnitsCarriesNothingOver) {
-  form.Load();
   user.Type(Place::Radians, '1');
 
   user.Click(Unit::Degree);
@@ -94,7 +83,6 @@ TEST_F(FormMainTest, SwitchingUnitsCarriesNothingOver) {
 }
 
 TEST_F(FormMainTest, DegMinSecRecalculatesFromItsThreeBoxes) {
-  form.Load();
   user.Click(Unit::DegMinSec);
   ExpectUnitShown(Unit::DegMinSec);
   user.Type(Place::WholeDegrees, '1');
@@ -114,7 +102,6 @@ TEST_F(FormMainTest, DegMinSecRecalculatesFromItsThreeBoxes) {
 }
 
 TEST_F(FormMainTest, LeavingDegMinSecShowsTheBreakdownAgain) {
-  form.Load();
   user.Click(Unit::Degree);
   user.Type(Place::Degrees, "30.5");
   user.Click(Unit::DegMinSec);
@@ -140,7 +127,6 @@ TEST_F(FormMainTest, ArrowKeysSelectTheNeighbouringUnitRoundTheFour) {
       {Unit::Grad, ArrowKey::Up, Unit::DegMinSec},     {Unit::DegMinSec, ArrowKey::Left, Unit::Degree},
       {Unit::Degree, ArrowKey::Up, Unit::Radian},
   };
-  form.Load();
   user.Click(Unit::Grad);
   user.Type(Place::Grads, "100");
   for (const auto& c : cases) {
@@ -157,7 +143,6 @@ TEST_F(FormMainTest, ArrowKeysSelectTheNeighbouringUnitRoundTheFour) {
 }
 
 TEST_F(FormMainTest, SelectingTheSelectedUnitAgainRereadsItsBox) {
-  form.Load();
   user.Click(Unit::Grad);
   user.Type(Place::Grads, "100");
   view.focus = Place::Radians;  // the focus went elsewhere
@@ -167,7 +152,6 @@ TEST_F(FormMainTest, SelectingTheSelectedUnitAgainRereadsItsBox) {
 }
 
 TEST_F(FormMainTest, FilterDropsLettersAndTurnsACommaIntoAPoint) {
-  form.Load();
   user.Type(Place::Radians, "1ea+ /:\r");
   user.Type(Place::Radians, U'\u0431');  // a Cyrillic letter
   EXPECT_EQ(view.text(Place::Radians), "1");
@@ -180,7 +164,6 @@ TEST_F(FormMainTest, FilterDropsLettersAndTurnsACommaIntoAPoint) {
 }
 
 TEST_F(FormMainTest, MinusPutsOneSignInFrontOfTheText) {
-  form.Load();
   user.Type(Place::Radians, '-');
   EXPECT_EQ(view.text(Place::Radians), "-");
   EXPECT_EQ(view.caret_at_end, std::vector<Place>{Place::Radians});
@@ -204,7 +187,6 @@ TEST_F(FormMainTest, MinusPutsOneSignInFrontOfTheText) {
 // other character replaces a selection; over a part or none it signs the
 // whole value.
 TEST_F(FormMainTest, MinusOverAWholeSelectionStartsANewNegativeNumber) {
-  form.Load();
   user.Type(Place::Radians, "12");
   user.SelectAll(Place::Radians);
   user.Type(Place::Radians, "-7");
@@ -238,7 +220,6 @@ TEST_F(FormMainTest, MinusOverAWholeSelectionStartsANewNegativeNumber) {
 }
 
 TEST_F(FormMainTest, MinusInMinutesOrSecondsSignsTheDegreesBox) {
-  form.Load();
   user.Click(Unit::DegMinSec);
   user.Type(Place::WholeDegrees, "12");
   user.Type(Place::Minutes, "30");
@@ -257,7 +238,6 @@ TEST_F(FormMainTest, MinusInMinutesOrSecondsSignsTheDegreesBox) {
 }
 
 TEST_F(FormMainTest, MinusInSecondsWithEmptyDegreesMakesTheAngleNegative) {
-  form.Load();
   user.Click(Unit::DegMinSec);
   user.Type(Place::Minutes, "30");
   user.Type(Place::Seconds, '-');
@@ -269,7 +249,6 @@ TEST_F(FormMainTest, MinusInSecondsWithEmptyDegreesMakesTheAngleNegative) {
 }
 
 TEST_F(FormMainTest, PastedTextIsReadAsItStands) {
-  form.Load();
   user.Paste(Place::Radians, "1e5x");
   EXPECT_EQ(view.text(Place::Radians), "1e5x");
   EXPECT_EQ(view.label(Place::Degrees), "57.29578°");
@@ -280,7 +259,6 @@ TEST_F(FormMainTest, PastedTextIsReadAsItStands) {
 }
 
 TEST_F(FormMainTest, ANumberBeyondTheFloatRangeIsMarkedAndSurvived) {
-  form.Load();
   user.Type(Place::Radians, "5");
   const std::string shown = view.label(Place::Degrees);
   user.Type(Place::Radians, std::string(39, '0'));  // 5e39: the keystroke that overflows
@@ -309,7 +287,6 @@ TEST_F(FormMainTest, ANumberBeyondTheFloatRangeIsMarkedAndSurvived) {
 // converting clears every mark but those of numbers that cannot be held.
 TEST_F(FormMainTest, MarksOfARowFollowItsRecalculation) {
   const std::string held = "34" + std::string(37, '0');  // 3.4e38: held, its grads are not
-  form.Load();
   user.Click(Unit::DegMinSec);
   user.Paste(Place::WholeDegrees, held);
   EXPECT_TRUE(form.out_of_range(Place::WholeDegrees));
@@ -331,7 +308,6 @@ TEST_F(FormMainTest, MarksOfARowFollowItsRecalculation) {
 }
 
 TEST_F(FormMainTest, MinusThatOverflowsStillMovesTheCaret) {
-  form.Load();
   user.Paste(Place::Radians, "1" + std::string(39, '0'));
   user.Type(Place::Radians, '-');
   EXPECT_EQ(view.text(Place::Radians), "-1" + std::string(39, '0'));

@@ -9,7 +9,6 @@
 
 #include "ui/main/form_main_window.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -18,38 +17,23 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
-#include <memory>
 
-#include "platform/system_clipboard.h"
 #include "tests/main/window_events.h"
+#include "tests/main/window_fixture.h"
 #include "ui/main/widgets/value_box.h"
 #include "ui/main/widgets/value_label.h"
 
-using zimrol::FormMainWindow;
 using zimrol::HasWindowFocus;
 using zimrol::Place;
+using zimrol::testing::AccessibleName;
 using zimrol::testing::Keys;
 
-namespace {
-
-// The name a screen reader is given for a widget.
-QString AccessibleName(QWidget* widget) {
-  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-}
-
-}  // namespace
-
-class FormMainWindowTest : public QObject {
+class FormMainWindowTest : public QObject, zimrol::testing::WindowFixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    QApplication::clipboard()->clear();
-    window = std::make_unique<FormMainWindow>(clipboard, ".");
-    window->Load();
-    QVERIFY(zimrol::testing::BecameActive(*window));
-  }
-  void cleanup() { window.reset(); }
+  void init() { OpenWindow(); }
+  void cleanup() { CloseWindow(); }
 
   void isAFixedTopmostWindowCaptionedZimrol() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Зимрол"));
@@ -246,10 +230,6 @@ class FormMainWindowTest : public QObject {
     QVERIFY(window->popup_menu() == nullptr);
     QCOMPARE(window->logic().menu_unit(), zimrol::Unit::Radian);
   }
-
- private:
-  zimrol::SystemClipboard clipboard;
-  std::unique_ptr<FormMainWindow> window;
 };
 
 QTEST_MAIN(FormMainWindowTest)

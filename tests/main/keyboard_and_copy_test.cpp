@@ -16,15 +16,13 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
-#include <memory>
 
-#include "platform/system_clipboard.h"
 #include "tests/main/window_events.h"
+#include "tests/main/window_fixture.h"
 #include "ui/main/form_main_window.h"
 #include "ui/main/widgets/value_box.h"
 #include "ui/main/widgets/value_label.h"
 
-using zimrol::FormMainWindow;
 using zimrol::HasWindowFocus;
 using zimrol::Place;
 using zimrol::Unit;
@@ -64,17 +62,12 @@ void ChooseCopy(QMenu* menu) {
 
 }  // namespace
 
-class KeyboardAndCopyTest : public QObject {
+class KeyboardAndCopyTest : public QObject, zimrol::testing::WindowFixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    QApplication::clipboard()->clear();
-    window = std::make_unique<FormMainWindow>(clipboard, ".");
-    window->Load();
-    QVERIFY(zimrol::testing::BecameActive(*window));
-  }
-  void cleanup() { window.reset(); }
+  void init() { OpenWindow(); }
+  void cleanup() { CloseWindow(); }
 
   // Tab and Shift+Tab reach the selected option button alone, and an arrow
   // steps from it to the next unit round the four, wherever the last focus
@@ -389,14 +382,9 @@ class KeyboardAndCopyTest : public QObject {
   // Replaces a box's text through the clipboard and Ctrl+V.
   void Paste(Place place, const QString& text) {
     zimrol::ValueBox* box = window->box(place);
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    zimrol::testing::PasteOver(box, text);
     QCOMPARE(box->text(), text);
   }
-
-  zimrol::SystemClipboard clipboard;
-  std::unique_ptr<FormMainWindow> window;
 };
 
 QTEST_MAIN(KeyboardAndCopyTest)

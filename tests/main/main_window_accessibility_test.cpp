@@ -9,10 +9,9 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
-#include <memory>
 
-#include "platform/system_clipboard.h"
 #include "tests/main/window_events.h"
+#include "tests/main/window_fixture.h"
 #include "ui/legible_colour.h"
 #include "ui/main/accessibility/box_mark_notice.h"
 #include "ui/main/accessibility/spoken_notice.h"
@@ -21,21 +20,16 @@
 #include "ui/main/widgets/value_label.h"
 
 using zimrol::BoxMarkNotice;
-using zimrol::FormMainWindow;
 using zimrol::Place;
 using zimrol::SpokenNotice;
 using zimrol::ValueBox;
 
-class MainWindowAccessibilityTest : public QObject {
+class MainWindowAccessibilityTest : public QObject, zimrol::testing::WindowFixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    window = std::make_unique<FormMainWindow>(clipboard, ".");
-    window->Load();
-    QVERIFY(zimrol::testing::BecameActive(*window));
-  }
-  void cleanup() { window.reset(); }
+  void init() { OpenWindow(); }
+  void cleanup() { CloseWindow(); }
 
   void theWindowIsAFrameNamedByItsCaption() {
     QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
@@ -192,9 +186,7 @@ class MainWindowAccessibilityTest : public QObject {
   }
 
  private:
-  QString Description(Place place) const {
-    return QAccessible::queryAccessibleInterface(window->box(place))->text(QAccessible::Description);
-  }
+  QString Description(Place place) const { return zimrol::testing::AccessibleDescription(window->box(place)); }
 
   QList<SpokenNotice*> ShownNotices() const {
     QList<SpokenNotice*> shown;
@@ -202,9 +194,6 @@ class MainWindowAccessibilityTest : public QObject {
       if (notice->isVisible()) shown.append(notice);
     return shown;
   }
-
-  zimrol::SystemClipboard clipboard;
-  std::unique_ptr<FormMainWindow> window;
 };
 
 QTEST_MAIN(MainWindowAccessibilityTest)

@@ -14,22 +14,14 @@
 #include <QtTest>
 #include <array>
 #include <cmath>
-#include <memory>
 #include <numbers>
 
-#include "platform/clipboard.h"
 #include "tests/main/window_events.h"
+#include "tests/main/window_fixture.h"
 #include "ui/legible_colour.h"
 #include "ui/main/form_main_window.h"
 
-using zimrol::FormMainWindow;
-
 namespace {
-
-class NoClipboard final : public zimrol::Clipboard {
- public:
-  void ReplaceWithText(std::string_view) override {}
-};
 
 constexpr double kNonTextContrast = 3.0;
 constexpr int kSectors = 8;
@@ -79,7 +71,7 @@ Ring MeasureRing(QRadioButton& button, const QColor& window) {
 
 }  // namespace
 
-class OptionButtonContrastTest : public QObject {
+class OptionButtonContrastTest : public QObject, zimrol::testing::WindowFixture {
   Q_OBJECT
 
  private slots:
@@ -97,10 +89,8 @@ class OptionButtonContrastTest : public QObject {
     QFETCH(bool, own);
     const QPalette before = QApplication::palette();
     if (!own) QApplication::setPalette(palette);
-    NoClipboard clipboard;
-    auto window = std::make_unique<FormMainWindow>(clipboard, ".");
-    window->Load();
-    QVERIFY(zimrol::testing::BecameActive(*window));
+    OpenWindow();
+    if (QTest::currentTestFailed()) return;
     const QColor background = window->palette().color(QPalette::Window);
     if (own && qEnvironmentVariable("GTK_THEME").endsWith(QLatin1String(":dark")))
       QVERIFY2(background.lightness() < 128, "Qt's GTK platform theme is not in use (qt6-gtk-platformtheme)");
@@ -112,7 +102,7 @@ class OptionButtonContrastTest : public QObject {
       QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
     QVERIFY(zimrol::HasWindowFocus(chosen));
     ExpectLegibleRing(*chosen);
-    window.reset();
+    CloseWindow();
     QApplication::setPalette(before);
   }
 

@@ -13,25 +13,16 @@
 #include <QWindow>
 #include <QtTest>
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/clipboard.h"
-#include "tests/main/window_events.h"
+#include "tests/main/window_fixture.h"
+#include "tests/support/recording_clipboard.h"
 #include "ui/main/form_main_window.h"
 #include "ui/main/widgets/value_box.h"
 
-using zimrol::FormMainWindow;
 using zimrol::Place;
 
 namespace {
-
-class RecordedClipboard final : public zimrol::Clipboard {
- public:
-  void ReplaceWithText(std::string_view text) override { copies.emplace_back(text); }
-  std::vector<std::string> copies;
-};
 
 enum class Item { Copy, About };
 
@@ -40,19 +31,18 @@ enum class Item { Copy, About };
 Q_DECLARE_METATYPE(Item)
 Q_DECLARE_METATYPE(Qt::MouseButton)
 
-class PopupMenuTest : public QObject {
+class PopupMenuTest : public QObject, zimrol::testing::WindowFixture {
   Q_OBJECT
 
  private slots:
   void init() {
-    window = std::make_unique<FormMainWindow>(clipboard, ".", [this](QWidget*) { ++abouts; });
-    window->Load();
-    QVERIFY(zimrol::testing::BecameActive(*window));
+    OpenWindow(clipboard, ".", [this](QWidget*) { ++abouts; });
+    if (QTest::currentTestFailed()) return;
     QTest::keyClicks(window->box(Place::Radians), "1");
   }
   void cleanup() {
-    window.reset();
-    clipboard.copies.clear();
+    CloseWindow();
+    clipboard = zimrol::testing::RecordingClipboard();
     abouts = 0;
   }
 
@@ -80,8 +70,8 @@ class PopupMenuTest : public QObject {
       open_after = menu->isVisible();
     });
     QCOMPARE(open_after, !chosen);
-    QCOMPARE(clipboard.copies.size(), std::size_t{chosen && item == Item::Copy});
-    if (chosen && item == Item::Copy) QCOMPARE(clipboard.copies.front(), std::string("57.29578°"));
+    QCOMPARE(clipboard.writes, chosen && item == Item::Copy ? 1 : 0);
+    if (chosen && item == Item::Copy) QCOMPARE(clipboard.text, std::string("57.29578°"));
     QCOMPARE(abouts, chosen && item == Item::About ? 1 : 0);
   }
 
@@ -97,7 +87,7 @@ class PopupMenuTest : public QObject {
       open_after = menu->isVisible();
     });
     QVERIFY(open_after);
-    QVERIFY(clipboard.copies.empty());
+    QCOMPARE(clipboard.writes, 0);
   }
 
   // After a right click that chose nothing, the left button still chooses.
@@ -107,7 +97,8 @@ class PopupMenuTest : public QObject {
       QTest::mouseClick(menu->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
       QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     });
-    QCOMPARE(clipboard.copies, std::vector<std::string>{"57.29578°"});
+    QCOMPARE(clipboard.writes, 1);
+    QCOMPARE(clipboard.text, std::string("57.29578°"));
   }
 
  private:
@@ -132,8 +123,7 @@ class PopupMenuTest : public QObject {
     return menu->actionGeometry(item == Item::Copy ? actions.front() : actions.back()).center();
   }
 
-  RecordedClipboard clipboard;
-  std::unique_ptr<FormMainWindow> window;
+  zimrol::testing::RecordingClipboard clipboard;
   int abouts = 0;
 };
 

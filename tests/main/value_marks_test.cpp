@@ -6,22 +6,20 @@
 // dark palette: the labels an overflow left stale, and a box whose text was
 // read only in part. Which labels and boxes are marked is the logic's test.
 
-#include <QAccessible>
 #include <QApplication>
-#include <QClipboard>
 #include <QImage>
 #include <QtTest>
-#include <memory>
 
-#include "platform/system_clipboard.h"
-#include "tests/main/window_events.h"
+#include "tests/main/window_fixture.h"
 #include "ui/legible_colour.h"
 #include "ui/main/form_main_window.h"
 #include "ui/main/widgets/value_box.h"
 #include "ui/main/widgets/value_label.h"
 
-using zimrol::FormMainWindow;
 using zimrol::Place;
+using zimrol::testing::AccessibleDescription;
+using zimrol::testing::AccessibleName;
+using zimrol::testing::PasteOver;
 
 namespace {
 
@@ -39,24 +37,14 @@ QPalette Palette(const QString& name) {
   return palette;
 }
 
-QString Described(QWidget* widget) {
-  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
-}
-QString Named(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); }
-
 }  // namespace
 
-class ValueMarksTest : public QObject {
+class ValueMarksTest : public QObject, zimrol::testing::WindowFixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    QApplication::clipboard()->clear();
-    window = std::make_unique<FormMainWindow>(clipboard, ".");
-    window->Load();
-    QVERIFY(zimrol::testing::BecameActive(*window));
-  }
-  void cleanup() { window.reset(); }
+  void init() { OpenWindow(); }
+  void cleanup() { CloseWindow(); }
 
   void theStaleLabelsAreGreyAndSaySo_data() {
     QTest::addColumn<QString>("palette");
@@ -84,18 +72,19 @@ class ValueMarksTest : public QObject {
       // The disabled text colour, moved no further than legibility needs.
       QVERIFY(stale.red() == stale.green() && stale.green() == stale.blue());
       if (zimrol::ContrastRatio(disabled, window_colour) >= 3.0) QCOMPARE(stale, disabled);
-      QVERIFY2(Described(label).endsWith(QStringLiteral(", устарело")), qPrintable(Described(label)));
-      QCOMPARE(Named(label), label->value() + QStringLiteral(", устарело"));  // flat review reads the name
+      QVERIFY2(AccessibleDescription(label).endsWith(QStringLiteral(", устарело")),
+               qPrintable(AccessibleDescription(label)));
+      QCOMPARE(AccessibleName(label), label->value() + QStringLiteral(", устарело"));  // flat review reads the name
     }
 
     QTest::keyClick(box, Qt::Key_Backspace);  // 1e40: still beyond
-    QVERIFY(Described(window->label(Place::Grads)).endsWith(QStringLiteral("устарело")));
+    QVERIFY(AccessibleDescription(window->label(Place::Grads)).endsWith(QStringLiteral("устарело")));
     for (int i = 0; i < 4; ++i) QTest::keyClick(box, Qt::Key_Backspace);  // 1e36 converts
     for (const Place place : {Place::Degrees, Place::Grads}) {
       QCOMPARE(window->label(place)->palette().color(QPalette::WindowText), normal);
     }
-    QCOMPARE(Described(window->label(Place::Degrees)), QStringLiteral("Градусы"));
-    QCOMPARE(Named(window->label(Place::Degrees)), window->label(Place::Degrees)->value());
+    QCOMPARE(AccessibleDescription(window->label(Place::Degrees)), QStringLiteral("Градусы"));
+    QCOMPARE(AccessibleName(window->label(Place::Degrees)), window->label(Place::Degrees)->value());
   }
 
   void aTextReadInPartIsFramedAndSaysWhatWasRead_data() {
@@ -109,10 +98,10 @@ class ValueMarksTest : public QObject {
     zimrol::ValueBox* box = window->box(Place::Radians);
     const QPalette colours = box->palette();
     const QImage plain = box->grab().toImage();
-    Paste(box, QStringLiteral("1,5"));
+    PasteOver(box, QStringLiteral("1,5"));
     QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("57.29578°"));  // the value read, as before
     QCOMPARE(box->toolTip(), QStringLiteral("Прочитано: 1"));
-    QCOMPARE(Named(box), QStringLiteral("Радианы, Прочитано: 1"));
+    QCOMPARE(AccessibleName(box), QStringLiteral("Радианы, Прочитано: 1"));
 
     // An amber frame, apart from the out-of-range red, seen on the box's
     // base and on the window round it.
@@ -125,9 +114,9 @@ class ValueMarksTest : public QObject {
     QVERIFY2(zimrol::ContrastRatio(frame, colours.color(QPalette::Base)) >= 3.0, qPrintable(frame.name()));
     QVERIFY2(zimrol::ContrastRatio(frame, colours.color(QPalette::Window)) >= 3.0, qPrintable(frame.name()));
 
-    Paste(box, QStringLiteral("15"));
+    PasteOver(box, QStringLiteral("15"));
     QVERIFY(box->toolTip().isEmpty());
-    QCOMPARE(Named(box), QStringLiteral("Радианы"));
+    QCOMPARE(AccessibleName(box), QStringLiteral("Радианы"));
     const QImage unmarked = box->grab().toImage();
     QCOMPARE(unmarked.pixelColor(1, unmarked.height() / 2), plain.pixelColor(1, plain.height() / 2));
   }
@@ -135,22 +124,12 @@ class ValueMarksTest : public QObject {
   // Out of range and read in part at once: both marks, both said.
   void bothMarksAreToldTogether() {
     zimrol::ValueBox* box = window->box(Place::Radians);
-    Paste(box, QStringLiteral("1") + QString(39, QLatin1Char('0')) + QStringLiteral(" rad"));
+    PasteOver(box, QStringLiteral("1") + QString(39, QLatin1Char('0')) + QStringLiteral(" rad"));
     QCOMPARE(box->toolTip(), QStringLiteral("Число вне допустимого диапазона. Прочитано: 10000000000000000000…"));
-    QCOMPARE(Named(box), QStringLiteral("Радианы, ") + box->toolTip());
-    Paste(box, QStringLiteral("1 rad"));
+    QCOMPARE(AccessibleName(box), QStringLiteral("Радианы, ") + box->toolTip());
+    PasteOver(box, QStringLiteral("1 rad"));
     QCOMPARE(box->toolTip(), QStringLiteral("Прочитано: 1"));
   }
-
- private:
-  void Paste(QWidget* box, const QString& text) {
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-  }
-
-  zimrol::SystemClipboard clipboard;
-  std::unique_ptr<FormMainWindow> window;
 };
 
 QTEST_MAIN(ValueMarksTest)

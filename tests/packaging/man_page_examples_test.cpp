@@ -14,13 +14,12 @@
 #include <sstream>
 #include <string>
 
-#include "tests/main/fake_view.h"
+#include "tests/main/logic_fixture.h"
 #include "ui/main/logic/form_main.h"
 
 namespace zimrol {
 namespace {
 
-using testing::FakeUser;
 using testing::FakeView;
 
 std::string ReadFile(const char* path) {
@@ -66,27 +65,20 @@ std::set<std::string> Uses(const std::string& page) {
 // one unit's box; it shows labels and copies units.
 class Window {
  public:
-  Window(const char* separator, Unit unit, const char* typed) : form_(view_, clipboard_, separator) {
-    form_.Load();
-    form_.SelectUnit(unit);
-    user_.Type(PlaceOf(unit), typed);
+  Window(const char* separator, Unit unit, const char* typed) : logic_(separator) {
+    logic_.form.SelectUnit(unit);
+    logic_.user.Type(PlaceOf(unit), typed);
   }
   // What a unit's label or labels show.
   std::string Shows(Unit unit) const {
-    if (unit != Unit::DegMinSec) return view_.label(PlaceOf(unit));
-    return view_.label(Place::WholeDegrees) + " " + view_.label(Place::Minutes) + " " + view_.label(Place::Seconds);
+    const FakeView& view = logic_.view;
+    if (unit != Unit::DegMinSec) return view.label(PlaceOf(unit));
+    return view.label(Place::WholeDegrees) + " " + view.label(Place::Minutes) + " " + view.label(Place::Seconds);
   }
-  std::string Copies(Unit unit) {
-    view_.on_popup = [this] { form_.CopyMenuValue(); };
-    form_.PressOnUnit(unit, MouseButton::Right);
-    return clipboard_.text;
-  }
+  std::string Copies(Unit unit) { return logic_.Copy(unit); }
 
  private:
-  FakeView view_;
-  testing::FakeClipboard clipboard_;
-  FormMain form_;
-  FakeUser user_{form_, view_};
+  testing::LogicFixture logic_;
 };
 
 TEST(ManPageExamples, AreWhatTheProgramShows) {
