@@ -62,9 +62,10 @@ class AngleState {
   [[nodiscard]] Recalc ConvertFrom(Unit unit);
 
   // Writes the labels of every unit but the input unit from the values
-  // stored now, as a recalculation from the input unit writes them. After a
-  // recalculation that stopped at an overflow, a label that the unit
-  // selection shows again may still hold a text of older values.
+  // stored now, as a recalculation from the input unit writes them, the
+  // dms fields split from the degrees again unless they are typed into.
+  // After a recalculation that stopped at an overflow, a label that the
+  // unit selection shows again may still hold a text of older values.
   void ShowStoredValues(Unit input_unit);
 
   // The labels written since the last call.
@@ -82,9 +83,9 @@ class AngleState {
   void Show(Place place, float value, const NumberPattern& pattern);
   // Writes the radians' label, as it is shown while input_unit is typed.
   void ShowRadians(Unit input_unit);
-  // Splits the stored degrees into whole degrees, minutes and seconds, into
-  // the dms fields, and writes the labels of the degrees-minutes-seconds row.
-  void ShowDegMinSec();
+  // Writes the labels of the degrees-minutes-seconds row from the dms
+  // fields, under the sign of the degrees.
+  void ShowDms();
 
   // What a label's text was rendered from; no pattern before the first.
   struct Rendered {

@@ -172,7 +172,7 @@ void CheckLabelsCopyTheirValues(const FuzzView& view, const FormMain& form) {
                             labels[IndexOf(Place::Seconds)];
     Check(row == Copied(form, Unit::DegMinSec), "the degrees-minutes-seconds labels differ from their copy");
     const Angle& a = form.state().angle();
-    Check(DegMinSecBreakdown(a.degrees).dms == a.dms, "dms is not the breakdown of the degrees");
+    Check(SplitDegMinSec(a.degrees) == a.dms, "dms is not the breakdown of the degrees");
   }
 }
 
