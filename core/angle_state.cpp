@@ -53,7 +53,7 @@ float& AngleState::FieldOf(Place place) {
 }
 
 Recalc AngleState::Change(Place place) {
-  if (!StoreNumber(place)) return Recalc::Overflow;
+  if (!StoreNumber(place)) return Recalc::NumberOutOfRange;
   return ConvertFrom(UnitOf(place));
 }
 

@@ -29,10 +29,12 @@ struct Angle {
   float grads = 0.0f;
 };
 
-// How a recalculation ended. On Overflow the field that could not hold its
-// result kept its old value, labels written before it keep their new texts,
-// and nothing after it ran.
-enum class Recalc : std::uint8_t { Done, Overflow };
+// How a recalculation ended. On NumberOutOfRange the place's own number
+// lies beyond the float range: its field kept its old value and nothing
+// ran. On Overflow the field that could not hold a converted result kept
+// its old value, labels written before it keep their new texts, and
+// nothing after it ran.
+enum class Recalc : std::uint8_t { Done, NumberOutOfRange, Overflow };
 
 class AngleState {
  public:
