@@ -388,12 +388,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (input.Byte() % 4) {
           case 0: form.PressOnUnit(unit, MouseButton::Right); break;
           case 1: form.MenuKeyOnUnit(unit); break;
-          case 2:
-            form.PressOnUnit(unit, MouseButton::Left);
-            opens_menu = false;
-            break;
-          default:
-            form.PressOnUnit(unit, MouseButton::Middle);
+          default:  // the left or the middle button
+            form.PressOnUnit(unit, MouseButton::Other);
             opens_menu = false;
             break;
         }

@@ -53,15 +53,6 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-MouseButton ButtonOf(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton: return MouseButton::Left;
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    default: return MouseButton::Other;
-  }
-}
-
 QKeySequence CopyShortcutOf(Unit unit) {
   return QKeySequence(FromUtf8(kCopyShortcuts[IndexOf(unit)]), QKeySequence::PortableText);
 }
@@ -196,7 +187,8 @@ bool FormMainWindow::eventFilter(QObject* watched, QEvent* event) {
   const Unit unit = *control_unit;
 
   if (type == QEvent::MouseButtonPress) {
-    const MouseButton button = ButtonOf(static_cast<QMouseEvent*>(event)->button());
+    const MouseButton button =
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Other;
     logic_.PressOnUnit(unit, button);
     // A right press opens the menu and never selects an option button.
     return button == MouseButton::Right;

@@ -29,8 +29,9 @@ namespace zimrol {
 
 class Clipboard;
 
-// The mouse button whose press is reported; Other for any but these three.
-enum class MouseButton : std::uint8_t { Other, Left, Right, Middle };
+// The mouse button whose press is reported: only the right one opens the
+// menu, and no other is told apart.
+enum class MouseButton : std::uint8_t { Right, Other };
 
 // An arrow key pressed on an option button.
 enum class ArrowKey : std::uint8_t { Up, Down, Left, Right };
