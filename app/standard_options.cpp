@@ -12,10 +12,10 @@ namespace {
 
 std::string HelpText() {
   const std::string name(metadata::kProgramName);
-  return "Usage: " + name + " [OPTION]...\n" +
-         "Converts an angle between radians, decimal degrees, degrees-minutes-seconds\n"
-         "and grads: type it in one unit and read the other three, in a small window\n"
-         "that stays above all others. The window's texts are in Russian.\n"
+  const std::string units(metadata::kUnits);
+  return "Usage: " + name + " [OPTION]...\n" + "Converts an angle between " + units + ":\n" +
+         "type it in one unit and read the other three, in a small window that stays\n"
+         "above all others. The window's texts are in Russian.\n"
          "\n"
          "      --help     display this help and exit\n"
          "      --version  output version information and exit\n"

@@ -53,7 +53,7 @@ float& AngleState::FieldOf(Place place) {
 }
 
 Recalc AngleState::Change(Place place) {
-  if (!StoreNumber(place)) return Recalc::Overflow;
+  if (!StoreNumber(place)) return Recalc::NumberOutOfRange;
   return ConvertFrom(UnitOf(place));
 }
 
@@ -78,7 +78,8 @@ Recalc AngleState::ConvertFromRadians() {
   Angle& a = angle_;
   if (!Store(a.degrees, DegreesFromRadians(a.radians))) return Recalc::Overflow;
   Show(Place::Degrees, a.degrees, kDegreesPattern);
-  ShowDegMinSec();
+  a.dms = SplitDegMinSec(a.degrees);
+  ShowDms();
   if (!Store(a.grads, GradsFromDegrees(a.degrees))) return Recalc::Overflow;
   Show(Place::Grads, a.grads, kGradsPattern);
   return Recalc::Done;
@@ -88,7 +89,8 @@ Recalc AngleState::ConvertFromDegrees() {
   Angle& a = angle_;
   if (!Store(a.radians, RadiansFromDegrees(a.degrees))) return Recalc::Overflow;
   ShowRadians(Unit::Degree);
-  ShowDegMinSec();
+  a.dms = SplitDegMinSec(a.degrees);
+  ShowDms();
   if (!Store(a.grads, GradsFromDegrees(a.degrees))) return Recalc::Overflow;
   Show(Place::Grads, a.grads, kGradsPattern);
   return Recalc::Done;
@@ -116,17 +118,21 @@ Recalc AngleState::ConvertFromGrads() {
   Show(Place::Degrees, a.degrees, kDegreesPattern);
   if (!Store(a.radians, RadiansFromDegrees(a.degrees))) return Recalc::Overflow;
   ShowRadians(Unit::Grad);
-  ShowDegMinSec();
+  a.dms = SplitDegMinSec(a.degrees);
+  ShowDms();
   return Recalc::Done;
 }
 
 void AngleState::ShowStoredValues(Unit input_unit) {
-  const Angle& a = angle_;
+  Angle& a = angle_;
   if (input_unit != Unit::Radian) ShowRadians(input_unit);
   if (input_unit != Unit::Degree) Show(Place::Degrees, a.degrees, kDegreesPattern);
   // The row of a unit that is not typed into holds the breakdown of the
   // degrees, also when the parts were typed before.
-  if (input_unit != Unit::DegMinSec) ShowDegMinSec();
+  if (input_unit != Unit::DegMinSec) {
+    a.dms = SplitDegMinSec(a.degrees);
+    ShowDms();
+  }
   if (input_unit != Unit::Grad) Show(Place::Grads, a.grads, kGradsPattern);
 }
 
@@ -147,12 +153,11 @@ void AngleState::ShowRadians(Unit input_unit) {
   Show(Place::Radians, angle_.radians, input_unit == Unit::DegMinSec ? kBareRadiansPattern : kRadiansPattern);
 }
 
-void AngleState::ShowDegMinSec() {
-  angle_.dms = SplitDegMinSec(angle_.degrees);
-  const std::array<DmsPartLabel, 3> labels = DmsPartLabels(angle_.degrees, angle_.dms);
-  Show(Place::WholeDegrees, labels[0].magnitude, *labels[0].pattern);
-  Show(Place::Minutes, labels[1].magnitude, *labels[1].pattern);
-  Show(Place::Seconds, labels[2].magnitude, *labels[2].pattern);
+void AngleState::ShowDms() {
+  const std::array<DmsPartText, 3> parts = DmsPartTexts(ShownDmsParts(angle_.degrees, angle_.dms), kDmsLabelPatterns);
+  Show(Place::WholeDegrees, parts[0].magnitude, *parts[0].pattern);
+  Show(Place::Minutes, parts[1].magnitude, *parts[1].pattern);
+  Show(Place::Seconds, parts[2].magnitude, *parts[2].pattern);
 }
 
 }  // namespace zimrol

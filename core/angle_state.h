@@ -29,10 +29,12 @@ struct Angle {
   float grads = 0.0f;
 };
 
-// How a recalculation ended. On Overflow the field that could not hold its
-// result kept its old value, labels written before it keep their new texts,
-// and nothing after it ran.
-enum class Recalc : std::uint8_t { Done, Overflow };
+// How a recalculation ended. On NumberOutOfRange the place's own number
+// lies beyond the float range: its field kept its old value and nothing
+// ran. On Overflow the field that could not hold a converted result kept
+// its old value, labels written before it keep their new texts, and
+// nothing after it ran.
+enum class Recalc : std::uint8_t { Done, NumberOutOfRange, Overflow };
 
 class AngleState {
  public:
@@ -62,9 +64,10 @@ class AngleState {
   [[nodiscard]] Recalc ConvertFrom(Unit unit);
 
   // Writes the labels of every unit but the input unit from the values
-  // stored now, as a recalculation from the input unit writes them. After a
-  // recalculation that stopped at an overflow, a label that the unit
-  // selection shows again may still hold a text of older values.
+  // stored now, as a recalculation from the input unit writes them, the
+  // dms fields split from the degrees again unless they are typed into.
+  // After a recalculation that stopped at an overflow, a label that the
+  // unit selection shows again may still hold a text of older values.
   void ShowStoredValues(Unit input_unit);
 
   // The labels written since the last call.
@@ -82,9 +85,9 @@ class AngleState {
   void Show(Place place, float value, const NumberPattern& pattern);
   // Writes the radians' label, as it is shown while input_unit is typed.
   void ShowRadians(Unit input_unit);
-  // Splits the stored degrees into whole degrees, minutes and seconds, into
-  // the dms fields, and writes the labels of the degrees-minutes-seconds row.
-  void ShowDegMinSec();
+  // Writes the labels of the degrees-minutes-seconds row from the dms
+  // fields, under the sign of the degrees.
+  void ShowDms();
 
   // What a label's text was rendered from; no pattern before the first.
   struct Rendered {

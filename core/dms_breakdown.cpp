@@ -8,7 +8,6 @@
 
 #include "core/angle_constants.h"
 #include "core/format_value.h"
-#include "core/number_patterns.h"
 
 namespace zimrol {
 
@@ -41,14 +40,10 @@ std::array<float, 3> SplitDegMinSec(float degrees) {
   return dms;
 }
 
-DmsBreakdown DegMinSecBreakdown(float degrees) {
-  DmsBreakdown result;
-  result.dms = SplitDegMinSec(degrees);
-  const std::array<DmsPartLabel, 3> labels = DmsPartLabels(degrees, result.dms);
-  result.degrees_text = FormatValue(labels[0].magnitude, *labels[0].pattern);
-  result.minutes_text = FormatValue(labels[1].magnitude, *labels[1].pattern);
-  result.seconds_text = FormatValue(labels[2].magnitude, *labels[2].pattern);
-  return result;
+std::string FormatDms(const DmsParts& parts, const DmsPatterns& patterns) {
+  std::string text;
+  for (const DmsPartText& part : DmsPartTexts(parts, patterns)) text += FormatValue(part.magnitude, *part.pattern);
+  return text;
 }
 
 }  // namespace zimrol

@@ -13,42 +13,60 @@
 
 namespace zimrol {
 
-// Decimal degrees split into whole degrees, minutes and seconds, with the
-// texts of the three labels of the degrees-minutes-seconds row.
-struct DmsBreakdown {
-  std::array<float, 3> dms{};  // degrees, minutes, seconds; all of the angle's sign
-  std::string degrees_text;    // "12°", or "-0°" for an angle between -1° and 0°
-  std::string minutes_text;    // "20'", always the magnitude
-  std::string seconds_text;    // "44''", always the magnitude
-};
-
-// Degrees and minutes are truncated toward zero and the seconds rounded once,
-// ties to even; a seconds count that rounds to 60 carries into the minutes,
-// and 60 minutes into the degrees, for negative angles as for positive ones.
-// The angle is not reduced modulo 360. Takes any finite float; -0.0 counts
-// as not negative.
-DmsBreakdown DegMinSecBreakdown(float degrees);
-
-// The numbers of DegMinSecBreakdown alone, for a caller that renders the
-// texts itself.
+// Decimal degrees split into whole degrees, minutes and seconds, all of the
+// angle's sign. Degrees and minutes are truncated toward zero and the
+// seconds rounded once, ties to even; a seconds count that rounds to 60
+// carries into the minutes, and 60 minutes into the degrees, for negative
+// angles as for positive ones. The angle is not reduced modulo 360. Takes
+// any finite float.
 std::array<float, 3> SplitDegMinSec(float degrees);
 
-// What a label of the degrees-minutes-seconds row shows: the magnitude of
-// its part under a whole-number pattern, where no decimal separator shows.
-struct DmsPartLabel {
+// An angle in degrees, minutes and seconds as it is shown: its sign once,
+// in front of the degrees, and the magnitudes of the three parts.
+struct DmsParts {
+  bool negative = false;
+  std::array<float, 3> magnitudes{};  // degrees, minutes, seconds
+};
+
+// The parts that the stored angle shows: the magnitudes of its dms fields
+// under the sign of its decimal degrees, so that an angle between -1° and
+// 0° shows its minus in front of a zero, and -0.0 shows none. The fields
+// hold the split of the degrees, or the numbers typed, unnormalised.
+inline DmsParts ShownDmsParts(float degrees, const std::array<float, 3>& dms) {
+  return {.negative = degrees < 0.0f, .magnitudes = {std::fabs(dms[0]), std::fabs(dms[1]), std::fabs(dms[2])}};
+}
+
+// The patterns the three parts are rendered with.
+struct DmsPatterns {
+  const NumberPattern& degrees;
+  const NumberPattern& negative_degrees;  // "-" and then the magnitude
+  const NumberPattern& minutes;
+  const NumberPattern& seconds;
+};
+// Each part in a label of its own: "-0°", "30'", "0''".
+inline constexpr DmsPatterns kDmsLabelPatterns = {kDmsDegreesPattern, kDmsNegativeDegreesPattern, kDmsMinutesPattern,
+                                                  kDmsSecondsPattern};
+// The parts joined into one text, the blanks between them the patterns'
+// own: "-0° 30' 0''".
+inline constexpr DmsPatterns kDmsCopyPatterns = {kCopyDegreesPattern, kCopyNegativeDegreesPattern, kCopyMinutesPattern,
+                                                 kDmsSecondsPattern};
+
+// What one part renders: a magnitude under a whole-number pattern.
+struct DmsPartText {
   float magnitude;
   const NumberPattern* pattern;
 };
 
-// The row's labels, whole degrees, minutes and seconds, for the parts of
-// the degrees: the whole degrees under "-0°" for a negative angle, so that
-// one between -1° and 0° shows its sign; the minutes and seconds show only
-// their magnitudes.
-inline std::array<DmsPartLabel, 3> DmsPartLabels(float degrees, const std::array<float, 3>& dms) {
-  const NumberPattern& whole = degrees < 0.0f ? kDmsNegativeDegreesPattern : kDmsDegreesPattern;
-  return {{{std::fabs(dms[0]), &whole},
-           {std::fabs(dms[1]), &kDmsMinutesPattern},
-           {std::fabs(dms[2]), &kDmsSecondsPattern}}};
+// How the three parts of an angle render under a set of patterns: the
+// one place that puts the sign in front of the degrees.
+inline std::array<DmsPartText, 3> DmsPartTexts(const DmsParts& parts, const DmsPatterns& patterns) {
+  return {{{parts.magnitudes[0], parts.negative ? &patterns.negative_degrees : &patterns.degrees},
+           {parts.magnitudes[1], &patterns.minutes},
+           {parts.magnitudes[2], &patterns.seconds}}};
 }
+
+// The three parts rendered and joined: under kDmsCopyPatterns, the angle's
+// text "57° 17' 45''".
+std::string FormatDms(const DmsParts& parts, const DmsPatterns& patterns);
 
 }  // namespace zimrol

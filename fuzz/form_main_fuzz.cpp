@@ -172,7 +172,7 @@ void CheckLabelsCopyTheirValues(const FuzzView& view, const FormMain& form) {
                             labels[IndexOf(Place::Seconds)];
     Check(row == Copied(form, Unit::DegMinSec), "the degrees-minutes-seconds labels differ from their copy");
     const Angle& a = form.state().angle();
-    Check(DegMinSecBreakdown(a.degrees).dms == a.dms, "dms is not the breakdown of the degrees");
+    Check(SplitDegMinSec(a.degrees) == a.dms, "dms is not the breakdown of the degrees");
   }
 }
 
@@ -388,12 +388,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (input.Byte() % 4) {
           case 0: form.PressOnUnit(unit, MouseButton::Right); break;
           case 1: form.MenuKeyOnUnit(unit); break;
-          case 2:
-            form.PressOnUnit(unit, MouseButton::Left);
-            opens_menu = false;
-            break;
-          default:
-            form.PressOnUnit(unit, MouseButton::Middle);
+          default:  // the left or the middle button
+            form.PressOnUnit(unit, MouseButton::Other);
             opens_menu = false;
             break;
         }

@@ -18,31 +18,30 @@ double Luminance(const QColor& colour) {
   return 0.2126 * Linear(colour.redF()) + 0.7152 * Linear(colour.greenF()) + 0.0722 * Linear(colour.blueF());
 }
 
-QColor Mix(const QColor& from, const QColor& to, double share) {
-  const auto channel = [share](float a, float b) { return static_cast<float>(a + (b - a) * share); };
-  return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
-                          channel(from.blueF(), to.blueF()));
-}
-
-// wanted, moved towards black or white, whichever stands out more on
-// background, by the least step that makes it legible there.
-QColor LegibleOn(const QColor& wanted, const QColor& background, double contrast = kLegibleContrast) {
-  const QColor far = ContrastRatio(Qt::black, background) > ContrastRatio(Qt::white, background) ? QColor(Qt::black)
-                                                                                                 : QColor(Qt::white);
-  constexpr int kSteps = 64;
-  for (int step = 0; step < kSteps; ++step) {
-    const QColor tried = Mix(wanted, far, static_cast<double>(step) / kSteps);
-    if (ContrastRatio(tried, background) >= contrast) return tried;
-  }
-  return far;
-}
-
 }  // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b) {
   const double la = Luminance(a);
   const double lb = Luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor Mix(const QColor& from, const QColor& to, double share) {
+  const auto channel = [share](float a, float b) { return static_cast<float>(a + (b - a) * share); };
+  return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
+                          channel(from.blueF(), to.blueF()));
+}
+
+QColor LegibleOn(const QColor& wanted, const QColor& background, double contrast,
+                 const std::function<QColor(const QColor&)>& as_seen) {
+  const QColor far = ContrastRatio(Qt::black, background) > ContrastRatio(Qt::white, background) ? QColor(Qt::black)
+                                                                                                 : QColor(Qt::white);
+  constexpr int kSteps = 64;
+  for (int step = 0; step < kSteps; ++step) {
+    const QColor tried = Mix(wanted, far, static_cast<double>(step) / kSteps);
+    if (ContrastRatio(as_seen ? as_seen(tried) : tried, background) >= contrast) return tried;
+  }
+  return far;
 }
 
 QColor MailLinkColour(const QPalette& palette) {

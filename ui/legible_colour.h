@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <functional>
 
 class QPalette;
 
@@ -16,6 +17,16 @@ inline constexpr double kLegibleContrast = 4.5;
 // The least a mark may have: WCAG's for large text and for the parts of a
 // control that show its state.
 inline constexpr double kMarkContrast = 3.0;
+
+// The colour share of the way from `from` to `to`, channel by channel.
+QColor Mix(const QColor& from, const QColor& to, double share);
+
+// wanted, moved towards black or white, whichever stands out more on
+// background, by the least of 64 steps with which it reaches the contrast
+// there; black or white when none does. For a colour that is seen blended
+// with what lies beneath it, as_seen gives the blend of a colour tried.
+QColor LegibleOn(const QColor& wanted, const QColor& background, double contrast = kLegibleContrast,
+                 const std::function<QColor(const QColor&)>& as_seen = {});
 
 // The mail link's colour: the design's pure blue where it is legible on the
 // window's background, and otherwise, as on a dark theme, the palette's own

@@ -178,8 +178,8 @@ TEST_F(OverflowTest, RadiansFailAtDegreesBeforeAnyDisplayChanges) {
 TEST_F(OverflowTest, ATypedNumberBeyondTheFloatRangeStoresNothing) {
   for (const Place place : kPlaces) {
     SCOPED_TRACE(static_cast<int>(place));
-    EXPECT_EQ(Type(state, place, Digits("1", 39)), Recalc::Overflow);
-    EXPECT_EQ(Type(state, place, std::string(400, '7')), Recalc::Overflow);  // beyond double too
+    EXPECT_EQ(Type(state, place, Digits("1", 39)), Recalc::NumberOutOfRange);
+    EXPECT_EQ(Type(state, place, std::string(400, '7')), Recalc::NumberOutOfRange);  // beyond double too
     ExpectAngle(state.angle(), before);
     EXPECT_TRUE(state.TakeWrittenLabels().none());
   }

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
+#include "core/format_value.h"
 #include "tests/core/exact.h"
 
 namespace zimrol {
@@ -23,7 +25,15 @@ struct BreakdownCase {
   const char* seconds_text;
 };
 
-TEST(DegMinSecBreakdown, SplitsDegreesRoundingTheSecondsOnce) {
+// The split of the degrees as the labels of its row show it.
+std::array<std::string, 3> LabelTexts(float degrees, const std::array<float, 3>& dms) {
+  std::array<std::string, 3> texts;
+  const std::array<DmsPartText, 3> parts = DmsPartTexts(ShownDmsParts(degrees, dms), kDmsLabelPatterns);
+  for (std::size_t i = 0; i < 3; ++i) texts[i] = FormatValue(parts[i].magnitude, *parts[i].pattern);
+  return texts;
+}
+
+TEST(SplitDegMinSec, SplitsDegreesRoundingTheSecondsOnce) {
   const BreakdownCase cases[] = {
       {0.0f, {0, 0, 0}, "0°", "0'", "0''"},
       {30.5f, {30, 30, 0}, "30°", "30'", "0''"},
@@ -47,14 +57,15 @@ TEST(DegMinSecBreakdown, SplitsDegreesRoundingTheSecondsOnce) {
   };
   for (const BreakdownCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "degrees " << c.degrees);
-    const DmsBreakdown result = DegMinSecBreakdown(c.degrees);
+    const std::array<float, 3> dms = SplitDegMinSec(c.degrees);
     for (std::size_t i = 0; i < 3; ++i) {
       SCOPED_TRACE(::testing::Message() << "dms[" << i << "]");
-      EXPECT_EQ(Bits(result.dms[i]), Bits(c.dms[i])) << result.dms[i];
+      EXPECT_EQ(Bits(dms[i]), Bits(c.dms[i])) << dms[i];
     }
-    EXPECT_EQ(result.degrees_text, c.degrees_text);
-    EXPECT_EQ(result.minutes_text, c.minutes_text);
-    EXPECT_EQ(result.seconds_text, c.seconds_text);
+    const std::array<std::string, 3> texts = LabelTexts(c.degrees, dms);
+    EXPECT_EQ(texts[0], c.degrees_text);
+    EXPECT_EQ(texts[1], c.minutes_text);
+    EXPECT_EQ(texts[2], c.seconds_text);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -74,15 +75,15 @@ std::vector<float> HeldDegrees() {
 TEST(DmsCopyText, EveryBreakdownCopiedReadsBackAsItsLabelsShowIt) {
   for (const float degrees : HeldDegrees()) {
     SCOPED_TRACE(Written(degrees));
-    const DmsBreakdown breakdown = DegMinSecBreakdown(degrees);
-    const Angle angle{.degrees = degrees, .dms = breakdown.dms};
+    const Angle angle{.degrees = degrees, .dms = SplitDegMinSec(degrees)};
+    const std::array<DmsPartText, 3> labels = DmsPartTexts(ShownDmsParts(degrees, angle.dms), kDmsLabelPatterns);
     const std::string copied = CopyValueText(angle, Unit::DegMinSec, ".");
     const std::optional<DmsText> read = ReadDmsText(copied);
     ASSERT_TRUE(read.has_value()) << copied;
     EXPECT_EQ(read->negative, degrees < 0.0f) << copied;
-    EXPECT_EQ(read->degrees, NumberOf(breakdown.degrees_text, "°"));
-    EXPECT_EQ(read->minutes, NumberOf(breakdown.minutes_text, "'"));
-    EXPECT_EQ(read->seconds, NumberOf(breakdown.seconds_text, "''"));
+    EXPECT_EQ(read->degrees, NumberOf(FormatValue(labels[0].magnitude, *labels[0].pattern), "°"));
+    EXPECT_EQ(read->minutes, NumberOf(FormatValue(labels[1].magnitude, *labels[1].pattern), "'"));
+    EXPECT_EQ(read->seconds, NumberOf(FormatValue(labels[2].magnitude, *labels[2].pattern), "''"));
   }
 }
 

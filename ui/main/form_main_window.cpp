@@ -53,15 +53,6 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-MouseButton ButtonOf(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton: return MouseButton::Left;
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    default: return MouseButton::Other;
-  }
-}
-
 QKeySequence CopyShortcutOf(Unit unit) {
   return QKeySequence(FromUtf8(kCopyShortcuts[IndexOf(unit)]), QKeySequence::PortableText);
 }
@@ -107,6 +98,8 @@ FormMainWindow::FormMainWindow(Clipboard& clipboard, std::string_view decimal_se
 FormMainWindow::~FormMainWindow() = default;
 
 void FormMainWindow::BuildControls() {
+  // Built as the logic starts: its unit checked, that row's boxes shown.
+  const Unit start = logic_.selected_unit();
   auto* ring_style = new OptionRingStyle(this);  // an option not chosen stays visible on any window
   for (const Unit unit : kUnits) {
     const main_layout::OptionDesign& design = main_layout::DesignOf(unit);
@@ -122,7 +115,7 @@ void FormMainWindow::BuildControls() {
     connect(option, &QRadioButton::clicked, this, [this, unit] { logic_.SelectUnit(unit); });
     options_[IndexOf(unit)] = option;
   }
-  CheckOption(Unit::Radian);
+  CheckOption(start);
 
   for (const Place place : kPlaces) {
     const main_layout::PlaceDesign& design = main_layout::DesignOf(place);
@@ -140,7 +133,8 @@ void FormMainWindow::BuildControls() {
     box->SetPasteHandler([this, place](const QString& text) { return logic_.TextPasted(place, text.toStdString()); });
     connect(box, &QLineEdit::textChanged, this,
             [this, place](const QString& text) { logic_.TextEdited(place, text.toStdString()); });
-    box->setVisible(place == Place::Radians);
+    const bool typed_in = RowOf(start).test(IndexOf(place));
+    box->setVisible(typed_in);
     boxes_[IndexOf(place)] = box;
 
     auto* label = new ValueLabel(name, this);
@@ -149,7 +143,7 @@ void FormMainWindow::BuildControls() {
     // A label of a fixed size asks its parent for no new layout at every text.
     label->setFixedSize(rect.size());
     label->installEventFilter(this);
-    label->setVisible(place != Place::Radians);
+    label->setVisible(!typed_in);
     labels_[IndexOf(place)] = label;
   }
 }
@@ -193,7 +187,8 @@ bool FormMainWindow::eventFilter(QObject* watched, QEvent* event) {
   const Unit unit = *control_unit;
 
   if (type == QEvent::MouseButtonPress) {
-    const MouseButton button = ButtonOf(static_cast<QMouseEvent*>(event)->button());
+    const MouseButton button =
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Other;
     logic_.PressOnUnit(unit, button);
     // A right press opens the menu and never selects an option button.
     return button == MouseButton::Right;

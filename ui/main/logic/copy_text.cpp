@@ -4,8 +4,7 @@
 
 #include "ui/main/logic/copy_text.h"
 
-#include <cmath>
-
+#include "core/dms_breakdown.h"
 #include "core/format_value.h"
 #include "core/number_patterns.h"
 
@@ -15,11 +14,7 @@ std::string CopyValueText(const Angle& angle, Unit unit, std::string_view decima
   switch (unit) {
     case Unit::Radian: return FormatValue(angle.radians, kRadiansPattern, decimal_separator);
     case Unit::Degree: return FormatValue(angle.degrees, kDegreesPattern, decimal_separator);
-    case Unit::DegMinSec: {
-      const NumberPattern& degrees = angle.degrees < 0.0f ? kCopyNegativeDegreesPattern : kCopyDegreesPattern;
-      return FormatValue(std::fabs(angle.dms[0]), degrees) + FormatValue(std::fabs(angle.dms[1]), kCopyMinutesPattern) +
-             FormatValue(std::fabs(angle.dms[2]), kDmsSecondsPattern);
-    }
+    case Unit::DegMinSec: return FormatDms(ShownDmsParts(angle.degrees, angle.dms), kDmsCopyPatterns);
     case Unit::Grad: break;
   }
   return FormatValue(angle.grads, kGradsPattern, decimal_separator);

@@ -104,21 +104,21 @@ bool FormMain::AddSign(Place place) {
 }
 
 void FormMain::Recalculate(Place place) {
-  if (state_.Change(place) == Recalc::Overflow) {
-    const PlaceSet written = ShowWrittenLabels();
-    MarkStaleLabels(place, ReadSingle(state_.text(place)).has_value(), written);
+  const Recalc result = state_.Change(place);
+  const PlaceSet written = ShowWrittenLabels();
+  if (result != Recalc::Done) {
+    MarkStaleLabels(place, result != Recalc::NumberOutOfRange, written);
     // Last: the mark's spoken notice comes after the labels' own changes,
     // which a screen reader would otherwise take as a flood after it.
     MarkOutOfRange(place, true);
     return;
   }
-  const PlaceSet written = ShowWrittenLabels();
   // The row converts: another marked box of it stays marked only for its
   // own number, which the row's conversion then did not read. An unmarked
   // box's number is held: its own Change would have marked it.
   MarkOutOfRange(place, false);
   for (const Place box : PlacesOf(UnitOf(place))) {
-    if (box != place && out_of_range(box)) MarkOutOfRange(box, !ReadSingle(state_.text(box)));
+    if (box != place && out_of_range(box)) MarkOutOfRange(box, !freshness_.held(box));
   }
   MarkStaleLabels(place, true, written);
 }

@@ -29,8 +29,9 @@ namespace zimrol {
 
 class Clipboard;
 
-// The mouse button whose press is reported; Other for any but these three.
-enum class MouseButton : std::uint8_t { Other, Left, Right, Middle };
+// The mouse button whose press is reported: only the right one opens the
+// menu, and no other is told apart.
+enum class MouseButton : std::uint8_t { Right, Other };
 
 // An arrow key pressed on an option button.
 enum class ArrowKey : std::uint8_t { Up, Down, Left, Right };
@@ -41,7 +42,8 @@ class FormMain {
   FormMain(FormMainView& view, Clipboard& clipboard, std::string_view decimal_separator);
 
   // Once, after the widgets exist: shows the window, centred, and selects
-  // the radian row, whose option button the window starts with checked.
+  // the unit it starts with, selected_unit(), which the window is built
+  // showing.
   void Load();
   // An option button became the checked one: shows its unit's boxes, the
   // other units' labels, and recalculates from that unit's own boxes as
@@ -119,7 +121,7 @@ class FormMain {
   std::array<std::string, kPlaceCount> partly_read_;
   LabelFreshness freshness_;
   PlaceSet stale_;
-  Unit selected_unit_ = Unit::Radian;
+  Unit selected_unit_ = Unit::Radian;  // the unit the window starts with
   Unit menu_unit_ = Unit::Radian;
   bool about_open_ = false;
 };

@@ -22,6 +22,8 @@ class LabelFreshness {
 
   // The labels shown beside a unit's boxes whose figures are stale.
   PlaceSet Stale(Unit unit) const;
+  // Whether a box's number was held at its last Change.
+  bool held(Place box) const { return !unheld_.test(IndexOf(box)); }
 
  private:
   PlaceSet unheld_;  // boxes whose fields keep an older number than their text

@@ -13,33 +13,17 @@
 namespace zimrol {
 namespace {
 
-// What an outline needs against its surroundings to be seen (WCAG 2.1).
-constexpr double kNonTextContrast = 3.0;
-
-QColor Mix(const QColor& from, const QColor& to, double share) {
-  const auto channel = [share](float a, float b) { return static_cast<float>(a + (b - a) * share); };
-  return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
-                          channel(from.blueF(), to.blueF()));
-}
-
 // The share of the pen in the best-covered pixels of Fusion's antialiased
 // one-pixel circle at its sizes (90% at 14 pixels across): the rest is what
 // lies beneath, Fusion's own ring over the window.
 constexpr double kPenShare = 0.9;
 
-// Fusion's colour for the ring, moved towards black or white, whichever
-// stands out more on the window, by the least step with which the ring as
-// drawn over Fusion's reaches the non-text contrast.
+// Fusion's colour for the ring, moved as far as the ring as drawn over
+// Fusion's needs to stand out as a mark does.
 QColor RingPen(const QColor& fusion, const QColor& window) {
-  const QColor far =
-      ContrastRatio(Qt::black, window) > ContrastRatio(Qt::white, window) ? QColor(Qt::black) : QColor(Qt::white);
   const QColor beneath = Mix(window, fusion, kPenShare);
-  constexpr int kSteps = 64;
-  for (int step = 0; step < kSteps; ++step) {
-    const QColor tried = Mix(fusion, far, static_cast<double>(step) / kSteps);
-    if (ContrastRatio(Mix(beneath, tried, kPenShare), window) >= kNonTextContrast) return tried;
-  }
-  return far;
+  return LegibleOn(fusion, window, kMarkContrast,
+                   [&beneath](const QColor& tried) { return Mix(beneath, tried, kPenShare); });
 }
 
 // The colours Fusion gives the ring: the window's darkened, or, with the

@@ -47,7 +47,6 @@ class ValueBox : public QLineEdit {
 
   // Frames the box as one whose text was read only in part, or not.
   void SetPartlyReadMark(bool marked);
-  bool partly_read_mark() const { return partly_read_mark_; }
 
   void SetPasteHandler(PasteHandler handler) { paste_handler_ = std::move(handler); }
 
