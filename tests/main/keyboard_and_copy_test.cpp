@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
@@ -59,6 +60,33 @@ void ChooseCopy(QMenu* menu) {
   menu->defaultAction()->trigger();
   menu->close();
 }
+
+// The key presses a widget is sent: each key's code on the X server and the
+// text it types under the layout in force.
+class KeyRecorder final : public QObject {
+ public:
+  explicit KeyRecorder(QWidget* watched) { watched->installEventFilter(this); }
+  QList<quint32> codes;
+  QStringList texts;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      codes << key->nativeScanCode();
+      texts << key->text();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// Runs a program of the desktop (setxkbmap, xdotool) on the test's display.
+bool Run(const QString& program, const QStringList& arguments) { return QProcess::execute(program, arguments) == 0; }
+
+// Gives the X server its Latin layout back, whatever the test left.
+struct LatinLayoutAfterwards {
+  ~LatinLayoutAfterwards() { Run(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us")}); }
+};
 
 }  // namespace
 
@@ -144,6 +172,46 @@ class KeyboardAndCopyTest : public QObject, zimrol::testing::WindowFixture {
     QTestEventList keys = Keys().Type("1").Type(text.toUtf8().constData(), Qt::KeyboardModifiers(held)).Type("2");
     keys.simulate(box);
     QCOMPARE(box->text(), QStringLiteral("12"));
+  }
+
+  // Under the Russian layout the keys that carry "." and "," on a Latin
+  // keyboard type "ю" and "б", and with Caps Lock on "Ю" and "Б": each gives
+  // the point. Pressed by their key codes on a real X server, under the
+  // layout that setxkbmap loads, as a user's keyboard sends them.
+  void theRussianLayoutsKeysOfThePointAndCommaTypeAPoint() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("a real X server's keyboard is needed");
+    const LatinLayoutAfterwards restore;
+    zimrol::ValueBox* box = window->box(Place::Radians);
+    KeyRecorder keys(box);
+    // Types keys by their names or codes, and gives back what they typed.
+    const auto press = [&keys](const QStringList& names) {
+      keys.codes.clear();
+      keys.texts.clear();
+      if (!Run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + names)) return QStringList{"(xdotool)"};
+      (void)QTest::qWaitFor([&] { return keys.texts.size() == names.size(); });  // compared by the caller
+      return keys.texts;
+    };
+    const auto clear = [box] {
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(box, Qt::Key_Backspace);
+    };
+    // The keys' codes, from what they type under the Latin layout.
+    QVERIFY(Run(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us")}));
+    QCOMPARE(press({"period", "comma"}), (QStringList{".", ","}));
+    const QString point_key = QString::number(keys.codes[0]);
+    const QString comma_key = QString::number(keys.codes[1]);
+    clear();
+
+    QVERIFY(Run(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("ru")}));
+    QCOMPARE(press({"4", "5", point_key, "5"}), (QStringList{"4", "5", "ю", "5"}));
+    QCOMPARE(box->text(), QStringLiteral("45.5"));
+    QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("2606.958°"));
+    clear();
+    QCOMPARE(press({"1", comma_key, "5"}), (QStringList{"1", "б", "5"}));
+    QCOMPARE(box->text(), QStringLiteral("1.5"));
+    clear();
+    QCOMPARE(press({"Caps_Lock", "2", point_key, "5", "Caps_Lock"}), (QStringList{"", "2", "Ю", "5", ""}));
+    QCOMPARE(box->text(), QStringLiteral("2.5"));
   }
 
   // Menu and Shift+F10 on an option button open the menu below the button,
