@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -88,22 +89,43 @@ TEST(DmsCopyText, EveryBreakdownCopiedReadsBackAsItsLabelsShowIt) {
 }
 
 // Parts typed, and so copied, as they were read: fractions, 60 or more,
-// signs of their own (a pasted "-30" minutes), any sign of the sum.
-TEST(DmsCopyText, EveryTypedAngleCopiedReadsBackAsItsPartsRender) {
-  const float parts[] = {0.0f, -0.0f, 0.4f, 0.5f, 2.5f, 59.5f, 60.0f, 75.0f, -30.0f, 3600.0f, 1e20f, 3.4e38f};
+// signs of their own (a pasted "-30" minutes), any sign of the sum. The
+// copy reads back as whole parts: with whole degrees and minutes, each part
+// as its pattern renders it; otherwise an angle within half a second of the
+// sum of the parts' magnitudes, wherever seven significant digits show it.
+TEST(DmsCopyText, EveryTypedAngleCopiedReadsBackAsTheAngleHeld) {
+  const float parts[] = {0.0f,   -0.0f,   0.4f,      0.5f,      2.5f,     59.5f,  60.0f, 75.0f,
+                         -30.0f, 3600.0f, 0.999999f, 1234.567f, -0.0125f, 1e-30f, 1e20f, 3.4e38f};
+  const auto whole = [](float part) { return part == std::trunc(part); };
+  const auto shown_exactly = [](float part) { return std::fabs(part) < 1e6f; };
   std::mt19937 random(21);
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 5000; ++i) {
     const Angle angle{.degrees = random() % 2 == 0 ? -1.0f : 1.0f,
                       .dms = {parts[random() % std::size(parts)], parts[random() % std::size(parts)],
-                              static_cast<float>(random() % 100000) / 16.0f}};
+                              random() % 4 == 0 ? parts[random() % std::size(parts)]
+                                                : static_cast<float>(random() % 100000) / 16.0f}};
     const std::string copied = CopyValueText(angle, Unit::DegMinSec, ".");
-    SCOPED_TRACE(copied);
+    SCOPED_TRACE(copied + " from " + Written(angle.dms[0]) + " / " + Written(angle.dms[1]) + " / " +
+                 Written(angle.dms[2]));
     const std::optional<DmsText> read = ReadDmsText(copied);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->negative, angle.degrees < 0.0f);
-    EXPECT_EQ(read->degrees, FormatValue(std::fabs(angle.dms[0]), "0"));
-    EXPECT_EQ(read->minutes, FormatValue(std::fabs(angle.dms[1]), "0"));
-    EXPECT_EQ(read->seconds, FormatValue(std::fabs(angle.dms[2]), "0"));
+    EXPECT_EQ(read->seconds.find('.'), std::string::npos);
+    if (whole(angle.dms[0]) && whole(angle.dms[1])) {
+      EXPECT_EQ(read->degrees, FormatValue(std::fabs(angle.dms[0]), "0"));
+      EXPECT_EQ(read->minutes, FormatValue(std::fabs(angle.dms[1]), "0"));
+      EXPECT_EQ(read->seconds, FormatValue(std::fabs(angle.dms[2]), "0"));
+      continue;
+    }
+    EXPECT_EQ(read->minutes.find('.'), std::string::npos);
+    if (!std::ranges::all_of(angle.dms, shown_exactly)) continue;
+    const auto arcseconds = [](long double degrees, long double minutes, long double seconds) {
+      return (degrees * 60.0L + minutes) * 60.0L + seconds;
+    };
+    const long double held = arcseconds(std::fabs(angle.dms[0]), std::fabs(angle.dms[1]), std::fabs(angle.dms[2]));
+    const long double copy =
+        arcseconds(std::stold(read->degrees), std::stold(read->minutes), std::stold(read->seconds));
+    EXPECT_LE(std::fabs(copy - held), 0.5L + 1e-9L) << "held " << static_cast<double>(held) << "''";
   }
 }
 

@@ -297,6 +297,29 @@ class KeyboardAndCopyTest : public QObject, zimrol::testing::WindowFixture {
     }
   }
 
+  // Degrees, minutes and seconds typed, the copy is the angle held: a
+  // fraction of the degrees or the minutes goes into the parts below, by
+  // Ctrl+3 as by the menu.
+  void aDegreesMinutesSecondsCopyIsTheAngleTyped_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("copy");
+    QTest::newRow("a fraction of the minutes") << QStringList{"123", "45.5", ""} << "123° 45' 30''";
+    QTest::newRow("a fraction of the degrees") << QStringList{"0.5", "0", "0"} << "0° 30' 0''";
+    QTest::newRow("negative, below one degree") << QStringList{"-0.25", "", ""} << "-0° 15' 0''";
+    QTest::newRow("whole parts as typed") << QStringList{"0", "90", "75"} << "0° 90' 75''";
+  }
+  void aDegreesMinutesSecondsCopyIsTheAngleTyped() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, copy);
+    QTest::mouseClick(window->option(Unit::DegMinSec), Qt::LeftButton);
+    const Place row[] = {Place::WholeDegrees, Place::Minutes, Place::Seconds};
+    for (int i = 0; i < 3; ++i) QTest::keyClicks(window->box(row[i]), typed[i]);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(window->focusWidget(), Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), copy);
+    QCOMPARE(MenuCopy(Unit::DegMinSec), copy);
+  }
+
   // The menu shows its unit's shortcut beside "Копировать", whose text
   // stays as it is.
   void theMenuShowsItsUnitsShortcut() {
