@@ -370,7 +370,7 @@ class KeyboardAndCopyTest : public QObject, zimrol::testing::WindowFixture {
   }
 
   void aLongPasteIsTakenWhole() {
-    Paste(Place::Radians, QString(40000, QLatin1Char(' ')) + QLatin1Char('5'));
+    Paste(Place::Radians, QString(40000, QLatin1Char('0')) + QLatin1Char('5'));
     QCOMPARE(window->box(Place::Radians)->text().size(), 40001);
     QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("286.4789°"));
   }
