@@ -92,6 +92,11 @@ class DmsPasteWindowTest : public QObject, zimrol::testing::WindowFixture {
         {"57°17'45\"", {"57", "17", "45"}, "57.29583°"},
         {"57° 17′ 45″", {"57", "17", "45"}, "57.29583°"},
         {"-10°30'15,5\"", {"-10", "30", "15.5"}, "-10.50431°"},
+        // As a word processor turns "'" and "\"" into quotes, and with the
+        // acute accent some keyboards give.
+        {"45°30’15”", {"45", "30", "15"}, "45.50417°"},
+        {"\u221245° 30’ 15’’", {"-45", "30", "15"}, "-45.50417°"},
+        {"45°30´15´´", {"45", "30", "15"}, "45.50417°"},
     };
     const struct {
       Act act;
