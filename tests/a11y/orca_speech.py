@@ -104,6 +104,12 @@ class Orca:
         return [m.group(1) for m in map(SPOKEN.search, new.splitlines()) if m]
 
 
+def memory_kilobytes():
+    """The machine's physical memory in kilobytes, written as one number:
+    its groups would be read as numbers of their own."""
+    return str(round(os.sysconf("SC_PHYS_PAGES") * os.sysconf("SC_PAGE_SIZE") / 1024))
+
+
 def clipboard(desktop):
     result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=desktop.env, capture_output=True, timeout=10)
     return result.stdout.decode("utf-8", errors="replace")
@@ -248,7 +254,7 @@ def main():
         step("Tab to the selected option button", ["Tab"], ["Градус"])
         step("the About window", ["shift+F10", "Up", "Return"],
              ["О программе Зимрол dialog", "Зимрол. Zimrol.exe  Версия 1.1.1", "E-mail: zimrol@example.org",
-              "Доступная физическая память:", "Значок программы"])
+              f"Доступная физическая память: {memory_kilobytes()} КБ", "Значок программы"])
         step("Tab to OK", ["Tab"], ["ОК push button"])
         step("Tab to the mail link", ["Tab"], ["zimrol@example.org link"])
         step("the About closed", ["Escape"], ["Зимрол frame", "Градус"])
