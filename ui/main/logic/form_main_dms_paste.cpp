@@ -11,6 +11,7 @@
 
 #include "core/dms_text.h"
 #include "ui/main/logic/form_main.h"
+#include "ui/main/logic/paste_announcement.h"
 
 namespace zimrol {
 
@@ -35,6 +36,7 @@ bool FormMain::TextPasted(Place place, std::string_view pasted) {
     MarkPartlyRead(kRow[i], parts[i]);
   }
   RecalculateDmsRow(place);
+  view_.Announce(PastedAngleAnnouncement(state_));  // nothing else tells that three boxes changed
   return true;
 }
 
