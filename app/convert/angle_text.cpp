@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 Zimrol developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/convert/angle_text.h"
+
+#include <utility>
+
+#include "core/dms_text.h"
+#include "core/plain_number.h"
+#include "core/text_scan.h"
+
+namespace zimrol {
+
+namespace {
+
+struct UnitMark {
+  std::string_view mark;
+  Unit unit;
+};
+
+// The marks a number's unit is written with after it, in UTF-8: the copies'
+// own, and Latin ones for a keyboard without them. Looked for at the end of
+// the text, so a mark that ends a longer one comes after it: "град" ends in
+// "рад".
+constexpr std::array<UnitMark, 8> kUnitMarks = {{{"град", Unit::Grad},
+                                                 {"рад", Unit::Radian},
+                                                 {"grad", Unit::Grad},
+                                                 {"gon", Unit::Grad},
+                                                 {"rad", Unit::Radian},
+                                                 {"\u00b0", Unit::Degree},
+                                                 {"\u00ba", Unit::Degree},
+                                                 {"deg", Unit::Degree}}};
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (const std::string_view blank : kBlanks) {
+      if (text.ends_with(blank)) {
+        text.remove_suffix(blank.size());
+        trimmed = true;
+      }
+    }
+  }
+  return text;
+}
+
+// The unit whose mark ends the text, and the text before the mark.
+std::optional<Unit> TakeUnitMark(std::string_view& text) {
+  for (const UnitMark& unit_mark : kUnitMarks) {
+    if (text.ends_with(unit_mark.mark)) {
+      text.remove_suffix(unit_mark.mark.size());
+      return unit_mark.unit;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<AngleEntry, NotAngle> ReadAngleText(std::string_view text, std::optional<Unit> from) {
+  if (std::optional<DmsText> dms = ReadDmsText(text)) {
+    return AngleEntry{
+        .unit = Unit::DegMinSec,
+        .texts = {(dms->negative ? "-" : "") + dms->degrees, std::move(dms->minutes), std::move(dms->seconds)}};
+  }
+  std::string_view number = WithoutTrailingBlanks(text);
+  const std::optional<Unit> marked = TakeUnitMark(number);
+  std::optional<std::string> read = PlainNumberText(number);
+  if (!read) return NotAngle::Unreadable;
+  const std::optional<Unit> unit = marked ? marked : from;
+  if (!unit) return NotAngle::NoUnit;
+  return AngleEntry{.unit = *unit, .texts = {std::move(*read), {}, {}}};
+}
+
+}  // namespace zimrol
