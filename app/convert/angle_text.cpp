@@ -32,11 +32,17 @@ constexpr std::array<UnitMark, 8> kUnitMarks = {{{"град", Unit::Grad},
                                                  {"\u00ba", Unit::Degree},
                                                  {"deg", Unit::Degree}}};
 
+// Whether the text ends in the token; its last byte tells most apart at
+// once, and a file is mostly lines that end in none.
+bool EndsWith(std::string_view text, std::string_view token) {
+  return !text.empty() && text.back() == token.back() && text.ends_with(token);
+}
+
 std::string_view WithoutTrailingBlanks(std::string_view text) {
   for (bool trimmed = true; trimmed;) {
     trimmed = false;
     for (const std::string_view blank : kBlanks) {
-      if (text.ends_with(blank)) {
+      if (EndsWith(text, blank)) {
         text.remove_suffix(blank.size());
         trimmed = true;
       }
@@ -48,7 +54,7 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
 // The unit whose mark ends the text, and the text before the mark.
 std::optional<Unit> TakeUnitMark(std::string_view& text) {
   for (const UnitMark& unit_mark : kUnitMarks) {
-    if (text.ends_with(unit_mark.mark)) {
+    if (EndsWith(text, unit_mark.mark)) {
       text.remove_suffix(unit_mark.mark.size());
       return unit_mark.unit;
     }
@@ -59,16 +65,21 @@ std::optional<Unit> TakeUnitMark(std::string_view& text) {
 }  // namespace
 
 std::variant<AngleEntry, NotAngle> ReadAngleText(std::string_view text, std::optional<Unit> from) {
-  if (std::optional<DmsText> dms = ReadDmsText(text)) {
-    return AngleEntry{
-        .unit = Unit::DegMinSec,
-        .texts = {(dms->negative ? "-" : "") + dms->degrees, std::move(dms->minutes), std::move(dms->seconds)}};
-  }
   std::string_view number = WithoutTrailingBlanks(text);
-  const std::optional<Unit> marked = TakeUnitMark(number);
+  std::optional<Unit> unit = TakeUnitMark(number);
+  // A whole degrees-minutes-seconds angle ends in the mark of its minutes
+  // or seconds, never in a unit's: a number's unit spares most lines the
+  // reading of one.
+  if (!unit) {
+    if (std::optional<DmsText> dms = ReadDmsText(text)) {
+      return AngleEntry{
+          .unit = Unit::DegMinSec,
+          .texts = {(dms->negative ? "-" : "") + dms->degrees, std::move(dms->minutes), std::move(dms->seconds)}};
+    }
+  }
   std::optional<std::string> read = PlainNumberText(number);
   if (!read) return NotAngle::Unreadable;
-  const std::optional<Unit> unit = marked ? marked : from;
+  if (!unit) unit = from;
   if (!unit) return NotAngle::NoUnit;
   return AngleEntry{.unit = *unit, .texts = {std::move(*read), {}, {}}};
 }
