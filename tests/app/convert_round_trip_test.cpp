@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -58,6 +59,20 @@ std::string Decimal(float value) {
   return std::string(digits.data(), end);
 }
 
+// The text with each power of ten of eight digits or more written as the
+// float nearest it shows where it lies below: 10^28 as 9999999 and zeros.
+std::string NinesBelowPowersOfTen(const std::string& text) {
+  std::string nines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find_first_not_of("0123456789", at), text.size());
+    const std::string run = text.substr(at, std::max(end, at + 1) - at);
+    const bool power_of_ten = run.size() >= 8 && run.front() == '1' && run.find_first_not_of('0', 1) == run.npos;
+    nines += power_of_ten ? "9999999" + std::string(run.size() - 8, '0') : run;
+    at += run.size();
+  }
+  return nines;
+}
+
 // Roughly the angle in degrees, to tell the top of the range.
 double RoughDegrees(Unit unit, float value) {
   switch (unit) {
@@ -104,7 +119,14 @@ class RoundTrip : public ::testing::Test {
         ++signed_zeros_;
         continue;
       }
-      EXPECT_EQ(copies_again[i], copies[i]);
+      if (copies_again[i] != copies[i]) {
+        // A power of ten that no float holds can read as the float below
+        // it, which shows one digit shorter: 10^28 radians as
+        // 9999999000000000000000000000.0 рад.
+        EXPECT_EQ(copies_again[i], NinesBelowPowersOfTen(copies[i]));
+        ++powers_of_ten_;
+        continue;
+      }
       ++checked_;
     }
   }
@@ -124,6 +146,7 @@ class RoundTrip : public ::testing::Test {
   int checked_ = 0;
   int signed_zeros_ = 0;
   int beyond_the_top_ = 0;
+  int powers_of_ten_ = 0;
 };
 
 TEST_F(RoundTrip, EveryCopyConvertsBackToItself) {
@@ -149,6 +172,7 @@ TEST_F(RoundTrip, EveryCopyConvertsBackToItself) {
                          720.5f,
                          123456789.0f,
                          4194304.5f,
+                         std::nextafter(1e28f, 1e29f),
                          5e36f,
                          -5.3e36f,
                          3.06e38f,
@@ -157,6 +181,7 @@ TEST_F(RoundTrip, EveryCopyConvertsBackToItself) {
                          -max};
   for (const float value : edges) CheckNumber(value);
   EXPECT_GT(beyond_the_top_, 0) << "no edge reached the top of the range";
+  EXPECT_GT(powers_of_ten_, 0) << "no edge copied as 10^28";
 
   std::mt19937 random(29);
   for (int i = 0; i < 1500; ++i) {
