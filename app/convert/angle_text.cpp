@@ -20,9 +20,10 @@ struct UnitMark {
 };
 
 // The marks a number's unit is written with after it, in UTF-8: the copies'
-// own, and Latin ones for a keyboard without them. Looked for at the end of
-// the text, so a mark that ends a longer one comes after it: "град" ends in
-// "рад".
+// own, the "º" that documents write for "°" (as the pasted angles' degrees
+// take it), and Latin ones for a keyboard without the others. Looked for at
+// the end of the text, so a mark that ends a longer one comes after it:
+// "град" ends in "рад".
 constexpr std::array<UnitMark, 8> kUnitMarks = {{{"град", Unit::Grad},
                                                  {"рад", Unit::Radian},
                                                  {"grad", Unit::Grad},
