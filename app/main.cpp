@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/convert_command.h"
 #include "app/display_start_guard.h"
 #include "app/no_display_line.h"
 #include "app/standard_options.h"
@@ -32,6 +33,10 @@ int main(int argc, char* argv[]) {
       return 1;
     }
     return 0;
+  }
+  // Angles converted in the terminal: no display, no QApplication.
+  if (zimrol::FindConvertOption(argc, argv)) {
+    return zimrol::RunConvert(argc, argv, zimrol::LocaleDecimalSeparator(), zimrol::UsageText());
   }
 
   const zimrol::SessionEnvironment session = zimrol::CurrentSessionEnvironment(argc, argv);
