@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/convert_command.h"
 #include "app/display_start_guard.h"
 #include "app/no_display_line.h"
 #include "app/standard_options.h"
@@ -33,23 +34,20 @@ int main(int argc, char* argv[]) {
     }
     return 0;
   }
+  // Angles converted in the terminal: no display, no QApplication.
+  if (zimrol::FindConvertOption(argc, argv)) {
+    return zimrol::RunConvert(argc, argv, zimrol::LocaleDecimalSeparator(), zimrol::UsageText());
+  }
 
   const zimrol::SessionEnvironment session = zimrol::CurrentSessionEnvironment(argc, argv);
   const bool prefer_x11 = zimrol::PreferX11(session);
 
   // Qt's own -platform option, not one of ours: X11 keeps the window on top
   // where Wayland cannot. It is added only where the user chose no platform,
-  // so it never stands after one of theirs, which it would override. Qt
-  // keeps argc and argv for the application's life.
-  std::vector<char*> arguments(argv, argv + argc);
-  char platform_option[] = "-platform";
-  char x11[] = "xcb";
-  if (prefer_x11) {
-    arguments.push_back(platform_option);
-    arguments.push_back(x11);
-  }
-  int count = static_cast<int>(arguments.size());
-  arguments.push_back(nullptr);
+  // so it never overrides one of theirs. Qt keeps argc and argv for the
+  // application's life.
+  std::vector<char*> arguments = zimrol::QtCommandLine(argc, argv, prefer_x11);
+  int count = static_cast<int>(arguments.size()) - 1;
 
   // Qt would abort with a core dump and the advice to reinstall; this says
   // what is missing.

@@ -17,12 +17,8 @@ namespace {
 // looks them up.
 std::vector<std::string> PlatformNames(const SessionEnvironment& environment, bool x11_chosen) {
   if (x11_chosen) return {"xcb"};
-  if (environment.qt_platform.empty()) {
-    if (InWaylandSession(environment)) return {"wayland", "xcb"};
-    return {"xcb"};
-  }
   std::vector<std::string> names;
-  std::string_view list = environment.qt_platform;
+  std::string_view list = QtPlatforms(environment);
   while (!list.empty()) {
     const std::size_t end = list.find(';');
     std::string name(list.substr(0, std::min(end, list.find(':'))));
@@ -33,7 +29,12 @@ std::vector<std::string> PlatformNames(const SessionEnvironment& environment, bo
   return names;
 }
 
+// The X11 platform opens the server its -display option names, else
+// DISPLAY's; an empty -display leaves it to DISPLAY.
 std::string X11Failure(const SessionEnvironment& environment) {
+  if (!environment.display_option.empty()) {
+    return "the X11 platform could not start at -display " + std::string(environment.display_option);
+  }
   if (environment.display.empty()) return "DISPLAY is not set";
   return "the X11 platform could not start at DISPLAY=" + std::string(environment.display);
 }

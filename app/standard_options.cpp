@@ -13,7 +13,7 @@ namespace {
 std::string HelpText() {
   const std::string name(metadata::kProgramName);
   const std::string units(metadata::kUnits);
-  return "Usage: " + name + " [OPTION]...\n" + "Converts an angle between " + units + ":\n" +
+  return UsageText() + "Converts an angle between " + units + ":\n" +
          "type it in one unit and read the other three, in a small window that stays\n"
          "above all others. The window's texts are in Russian.\n"
          "\n"
@@ -22,6 +22,20 @@ std::string HelpText() {
          "\n"
          "Every other option is Qt's own, such as -platform NAME, -display DISPLAY or\n"
          "-style NAME; Qt's documentation of QGuiApplication and QApplication lists them.\n"
+         "\n"
+         "With --convert no window opens and no display is needed: each ANGLE, or\n"
+         "each line of the standard input if none is given, is answered with one\n"
+         "line of its texts as the window copies them (radians, degrees,\n"
+         "degrees-minutes-seconds, grads), separated by tabs. An angle is a whole\n"
+         "degrees-minutes-seconds angle (57° 17' 45'') or a number and its unit:\n"
+         "рад or rad; ° or deg; град, grad or gon. A number's decimal sign is a\n"
+         "point or a comma. A line that is no angle, or out of range, is answered\n"
+         "with an empty line and a message on the standard error.\n"
+         "      --from UNIT  the unit of a number written without one: rad, deg,\n"
+         "                     dms or grad; a unit in the text counts first\n"
+         "      --to UNIT    write that unit's text alone\n"
+         "Its exit status is 0 if every angle converted, 1 if one did not, and 2\n"
+         "for a usage error.\n"
          "\n"
          "The manual: man " +
          name + "\n" + "Report bugs to <" + std::string(metadata::kContactAddress) + ">.\n";
@@ -38,6 +52,11 @@ std::string VersionText() {
 }
 
 }  // namespace
+
+std::string UsageText() {
+  const std::string name(metadata::kProgramName);
+  return "Usage: " + name + " [OPTION]...\n" + "  or:  " + name + " --convert [--from UNIT] [--to UNIT] [ANGLE]...\n";
+}
 
 StandardOption FindStandardOption(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {

@@ -20,4 +20,8 @@ StandardOption FindStandardOption(int argc, const char* const* argv);
 // of the terminal's output, ending in a newline; nullopt for None.
 std::optional<std::string> StandardOptionText(StandardOption option);
 
+// The usage lines that --help begins with, each ending in a newline; a
+// usage error shows them too.
+std::string UsageText();
+
 }  // namespace zimrol

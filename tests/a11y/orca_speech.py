@@ -4,14 +4,16 @@
 """What the Orca screen reader says of the program, driven by keyboard as a
 blind user would: start, type, Where Am I with the conversions, Enter, the
 copy shortcuts (one under a Russian layout), Tab, the window's title, flat
-review of a value, the out-of-range mark and the stale values beside it, a
-text read in part, the pop-up menu from the keyboard and a copy from it,
-flat review of a label shown by a unit switch, and the About window with
-its mail link. Orca runs on a private desktop (Xvfb, Openbox, its own D-Bus
-and AT-SPI bus) and speaks to a speech-dispatcher of its own with the dummy
-output; what it would speak is read from the "SPEECH OUTPUT" lines of its
-debug log, which Orca writes whether or not it has a speech server, so the
-test fails when it has none.
+review of a value, the out-of-range mark and the stale values beside it
+(in flat review, Where Am I, Enter and a copy's confirmation), a text read
+in part, the pop-up menu from the keyboard and the mouse, which leaves the
+main window unannounced until it closes, and a copy from it, flat review of
+a label shown by a unit switch, the About window with its mail link, and a
+whole angle pasted into its row. Orca runs on a private desktop (Xvfb,
+Openbox, its own D-Bus and AT-SPI bus) and speaks to a speech-dispatcher of
+its own with the dummy output; what it would speak is read from the "SPEECH
+OUTPUT" lines of its debug log, which Orca writes whether or not it has a
+speech server, so the test fails when it has none.
 
     orca_speech.py PROGRAM [--print]
 
@@ -104,6 +106,12 @@ class Orca:
         return [m.group(1) for m in map(SPOKEN.search, new.splitlines()) if m]
 
 
+def memory_kilobytes():
+    """The machine's physical memory in kilobytes, written as one number:
+    its groups would be read as numbers of their own."""
+    return str(round(os.sysconf("SC_PHYS_PAGES") * os.sysconf("SC_PAGE_SIZE") / 1024))
+
+
 def clipboard(desktop):
     result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=desktop.env, capture_output=True, timeout=10)
     return result.stdout.decode("utf-8", errors="replace")
@@ -140,10 +148,11 @@ def main():
         assert window, "the main window did not appear: " + desktop.log("program.log")
         failures = []
 
-        def step(what, keys, expected, settle=1.0, patience=8.0, unheard=(), copied=None):
-            """Sends keys ("type:TEXT", "layout:XKB LAYOUT" or xdotool key
-            names), and checks that each expected text is within what Orca
-            says, in that order, and none of the unheard ones; and, if copied
+        def step(what, keys, expected, settle=1.0, patience=8.0, unheard=(), once=(), copied=None):
+            """Sends keys ("type:TEXT", "layout:XKB LAYOUT", "rightclick:X,Y"
+            in the main window, or xdotool key names), and checks that each
+            expected text is within what Orca says, in that order, none of
+            the unheard ones, and each of once exactly once; and, if copied
             is given, what the clipboard then holds. Orca is given patience
             seconds to say it all, on a loaded machine, and then until it has
             been still for settle seconds, so that the next step hears only
@@ -166,6 +175,9 @@ def main():
                     session.xdotool(desktop, "type", "--delay", "60", key[5:])
                 elif key.startswith("layout:"):
                     subprocess.run(["setxkbmap", key[7:]], env=desktop.env, capture_output=True, timeout=10)
+                elif key.startswith("rightclick:"):
+                    x, y = key[11:].split(",")
+                    session.xdotool(desktop, "mousemove", "--window", window, x, y, "click", "3")
                 else:
                     session.xdotool(desktop, "key", key)
                 time.sleep(0.25)
@@ -200,6 +212,9 @@ def main():
             for text in unheard:
                 if text in whole:
                     failures.append(f"{what}: Orca said {text!r}: {whole!r}")
+            for text in once:
+                if whole.count(text) != 1:
+                    failures.append(f"{what}: Orca said {text!r} {whole.count(text)} times: {whole!r}")
             if copied is not None and clipboard(desktop) != copied:
                 failures.append(f"{what}: the clipboard holds {clipboard(desktop)!r}, not {copied!r}")
 
@@ -225,20 +240,39 @@ def main():
         # typed when Orca has caught up with the others.
         step("a value at the edge of the range", ["ctrl+a", "type:1" + "0" * 36], [])
         step("a value beyond the range", ["type:0"], ["Число вне допустимого диапазона"])
-        step("flat review among stale values", ["KP_Subtract", "KP_Page_Up"], ["57295780000000000000000000000000000000.0°, устарело"])
+        stale_degrees = "57295780000000000000000000000000000000.0°, устарело"
+        step("flat review among stale values", ["KP_Subtract", "KP_Page_Up"], [stale_degrees])
         step("flat review off again", ["KP_Subtract"], ["Leaving flat review"])
+        # The conversions and a copy say it as the labels' names do: once a
+        # value, the degrees-minutes-seconds row one value.
+        stale_conversions = [stale_degrees, "57295780000000000000000000000000000000° 0' 0'', устарело",
+                             "63661980000000000000000000000000000000.0 град, устарело"]
+        step("Where Am I among stale values", ["KP_Enter"], ["Число вне допустимого диапазона text", *stale_conversions],
+             unheard=["устарело, устарело"])
+        step("Enter among stale values", ["Return"], ["notification " + stale_degrees, *stale_conversions[1:]],
+             unheard=["устарело, устарело"])
+        step("a copy of a stale value", ["ctrl+2"], ["Скопировано: " + stale_degrees],
+             copied="57295780000000000000000000000000000000.0°")
         step("back in range", ["ctrl+a", "type:1"], [])
         step("a text read in part", ["type:.2.3"], ["Прочитано: 1.2"])
         step("read whole again", ["BackSpace"] * 4, [])
         # The menu key of the unit's option button opens its menu; the
         # first menu of the run copies, since after a menu closed by Escape
-        # Orca finds the focus again by itself.
+        # Orca finds the focus again by itself. While a menu is open the
+        # main window is neither activated nor named; once it has closed,
+        # the focus is told once.
         step("Tab to the option button again", ["Tab"], ["Радиан"])
-        step("a copy from the menu, the focus told again", ["Menu", "Return"], ["Радиан", "Скопировано: 1.0 рад"],
-             copied="1.0 рад")
+        step("the pop-up menu from the keyboard", ["Menu"], ["Копировать"], unheard=["Зимрол"])
+        step("a copy from the menu, the focus told again", ["Return"], ["Радиан", "Скопировано: 1.0 рад"],
+             once=["Радиан."], copied="1.0 рад")
         step("Where Am I after the menu", ["KP_Enter"], ["Радиан"], unheard=["Зимрол frame"])
-        step("the pop-up menu from the keyboard", ["Menu", "Down"], ["Копировать"])
-        step("the menu closed", ["Escape"], ["Радиан"])
+        step("the pop-up menu again", ["Menu"], ["Копировать"], unheard=["Зимрол"])
+        step("down the menu", ["Down"], ["О Программе..."], unheard=["Зимрол"])
+        step("the menu closed", ["Escape"], ["Радиан"], once=["Радиан."])
+        # A right click on the degrees label: a menu opened by the mouse has
+        # no item active, and Orca hears of the menu with the first arrow.
+        step("the pop-up menu from the mouse", ["rightclick:150,40", "Down"], ["Копировать"], unheard=["Зимрол"])
+        step("the menu closed again", ["Escape"], ["Радиан"], once=["Радиан."])
         step("Ctrl+4 from the option button", ["ctrl+4"], ["Скопировано: 63.66198 град"], copied="63.66198 град")
         step("the next unit", ["Down"], ["Градусы text"])
         step("typing 90", ["type:90"], [])
@@ -246,12 +280,17 @@ def main():
              ["Entering flat review", "Радиан 1.570796 рад"])
         step("flat review off again", ["KP_Subtract"], ["Leaving flat review"])
         step("Tab to the selected option button", ["Tab"], ["Градус"])
-        step("the About window", ["shift+F10", "Up", "Return"],
+        step("the pop-up menu by Shift+F10", ["shift+F10"], ["Копировать"], unheard=["Зимрол"])
+        step("the About window", ["Up", "Return"],
              ["О программе Зимрол dialog", "Зимрол. Zimrol.exe  Версия 1.1.1", "E-mail: zimrol@example.org",
-              "Доступная физическая память:", "Значок программы"])
+              f"Доступная физическая память: {memory_kilobytes()} КБ", "Значок программы"])
         step("Tab to OK", ["Tab"], ["ОК push button"])
         step("Tab to the mail link", ["Tab"], ["zimrol@example.org link"])
         step("the About closed", ["Escape"], ["Зимрол frame", "Градус"])
+        # An angle copied and pasted back into the row of its unit.
+        step("Ctrl+3 copies the angle", ["ctrl+3"], ["Скопировано: 90° 0' 0''"], copied="90° 0' 0''")
+        step("the angle's unit", ["Down"], ["Градусы (целые) text"])
+        step("the angle pasted fills its row", ["ctrl+v"], ["notification Вставлено: 90° 0' 0''"])
 
         assert not orca.speech_failed(), "Orca lost its speech server"
         assert not failures, "\n".join(failures) + "\n" + what_became_of(desktop, zimrol, orca)

@@ -55,13 +55,23 @@ class AboutAccessibilityTest : public QObject {
     QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("О программе Зимрол"));
     QCOMPARE(dialog->text(QAccessible::Description),
              QStringLiteral("Зимрол. Zimrol.exe  Версия 1.1.1. © 2026 Zimrol developers. E-mail: zimrol@example.org. "
-                            "Доступная физическая память:  24 680 652 КБ"));
+                            "Доступная физическая память: 24680652 КБ"));
     // A screen reader reads the description only when no label stands alone.
     for (const char* name : {"Label1", "Label2", "Label3", "Label4", "LabelMemory"}) {
       QAccessibleInterface* label = QAccessible::queryAccessibleInterface(about->findChild<QLabel*>(name));
       const auto labelled = label->relations(QAccessible::Labelled);
       QVERIFY2(labelled.size() == 1 && labelled.front().first->object() == about, name);
     }
+  }
+
+  // Read group by group, the shown figure would be three numbers; the
+  // window shows it grouped all the same.
+  void theMemoryFigureIsNamedAsOneNumber() {
+    auto* memory = about->findChild<QLabel*>("LabelMemory");
+    QCOMPARE(memory->text(), QStringLiteral("Доступная физическая память:  24 680 652 КБ"));
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(memory);
+    QCOMPARE(label->role(), QAccessible::StaticText);
+    QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Доступная физическая память: 24680652 КБ"));
   }
 
   // Pure blue on a light window; on a dark one a link colour that can be read.

@@ -55,6 +55,23 @@ expect "Wayland session without a compositor" \
   "Zimrol: no graphical display is available (the Wayland platform could not start at $work/wayland-0; DISPLAY is not set)" \
   plain XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$work" "$program"
 
+# Qt's -display option names the server over DISPLAY, and the line names
+# it; in a Wayland session it asks for X11 alone, as DISPLAY would. Qt's X11
+# platform takes no "display=" of its own.
+expect "-display, no DISPLAY" \
+  "Zimrol: no graphical display is available (the X11 platform could not start at -display :$free)" \
+  plain "$program" -display ":$free"
+expect "-display in a Wayland session" \
+  "Zimrol: no graphical display is available (the X11 platform could not start at -display :$free)" \
+  plain XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$work" "$program" -display ":$free"
+expect "-platform xcb:display=" "Zimrol: no graphical display is available (DISPLAY is not set)" \
+  plain "$program" -platform "xcb:display=:$free"
+if "$run" -- true 2>/dev/null; then
+  expect "-display over a live DISPLAY" \
+    "Zimrol: no graphical display is available (the X11 platform could not start at -display :$free)" \
+    "$run" -- sh -c 'exec "$0" -display "$DISPLAY" -display "$1"' "$program" ":$free"
+fi
+
 # An X server that answers and then refuses (a test desktop's asks for its
 # cookie). Left out where no desktop can start.
 if "$run" -- true 2>/dev/null; then

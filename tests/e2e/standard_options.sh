@@ -37,7 +37,7 @@ run "--help" --help
 [ "$status" -eq 0 ] || fail "exit status $status, not 0"
 [ -s "$work/stderr" ] && fail "wrote to the standard error"
 head -n 1 "$work/stdout" | grep -qx "Usage: Zimrol \[OPTION\]\.\.\." || fail "no usage line first"
-for promised in "--help" "--version" "-platform" "man Zimrol"; do
+for promised in "--help" "--version" "--convert" "--from UNIT" "--to UNIT" "-platform" "man Zimrol"; do
   grep -q -e "$promised" "$work/stdout" || fail "no mention of $promised"
 done
 

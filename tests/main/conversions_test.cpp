@@ -44,12 +44,33 @@ TEST_F(ConversionsTest, AreTheOtherUnitsAsShownInTheButtonsOrder) {
 }
 
 // A number beyond the float range stops the recalculation: the labels keep
-// what they showed, and so do the conversions.
-TEST_F(ConversionsTest, FollowTheLabelsAfterAnOverflow) {
-  user.Type(Place::Radians, "1");
-  user.Paste(Place::Radians, "1" + std::string(39, '0'));
-  ASSERT_TRUE(form.out_of_range(Place::Radians));
-  EXPECT_EQ(form.Conversions(), "57.29578°, 57° 17' 45'', 63.66198 град");
+// what they showed, and so do the conversions, which say of each value that
+// the stop left stale that it is, once, the degrees-minutes-seconds row as
+// one value; Enter says the same. The box's description changes then,
+// though no label is written, and the view is told.
+TEST_F(ConversionsTest, SayWhichValuesAnOverflowLeftStale) {
+  const struct {
+    const char* name;
+    std::string radians;  // pasted over "1"
+    const char* conversions;
+  } cases[] = {
+      {"the radians beyond the range: every value stale", "1" + std::string(39, '0'),
+       "57.29578°, устарело, 57° 17' 45'', устарело, 63.66198 град, устарело"},
+      {"the grads beyond the range alone", "55" + std::string(35, '0'),
+       "315126800000000000000000000000000000000.0°, 315126800000000000000000000000000000000° 0' 0'', 63.66198 град, "
+       "устарело"},
+      {"back in range", "2", "114.5916°, 114° 35' 30'', 127.324 град"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    user.Paste(Place::Radians, "1");
+    const int changes = view.conversions_changed;
+    user.Paste(Place::Radians, c.radians);
+    EXPECT_EQ(form.Conversions(), c.conversions);
+    EXPECT_GT(view.conversions_changed, changes);
+    user.Type(Place::Radians, '\r');
+    EXPECT_EQ(view.announcements.back(), c.conversions);
+  }
 }
 
 // Enter in any box of the shown row says the conversions and is dropped,

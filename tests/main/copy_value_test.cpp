@@ -187,6 +187,48 @@ TEST_F(CopyTest, LabelsShownAfterAnOverflowRenderWhatTheirUnitsCopy) {
   }
 }
 
+// A copy is confirmed with the text copied, and of a figure not computed
+// from the boxes' current texts, with "устарело" too, as its label's name
+// says: the clipboard has the text alone.
+TEST_F(CopyTest, AStaleCopyIsConfirmedAsStale) {
+  const std::string beyond = "1" + std::string(39, '0');
+  const struct {
+    const char* name;
+    std::function<void()> enter;
+    Unit unit;
+    const char* copied;
+    const char* confirmed;
+  } cases[] = {
+      {"a label the overflow left", [&] { Enter(Unit::Radian, beyond); }, Unit::Degree, "57.29578°",
+       "Скопировано: 57.29578°, устарело"},
+      {"the row of labels the overflow left", [&] { Enter(Unit::Radian, beyond); }, Unit::DegMinSec, "57° 17' 45''",
+       "Скопировано: 57° 17' 45'', устарело"},
+      {"the unit typed, its number beyond the range", [&] { Enter(Unit::Radian, beyond); }, Unit::Radian, "1.0 рад",
+       "Скопировано: 1.0 рад, устарело"},
+      {"the unit typed, its number held", [&] { Enter(Unit::Radian, "55" + std::string(35, '0')); }, Unit::Radian,
+       "5500000000000000000000000000000000000.0 рад", "Скопировано: 5500000000000000000000000000000000000.0 рад"},
+      {"a label written before the overflow", [&] { Enter(Unit::Radian, "55" + std::string(35, '0')); }, Unit::Degree,
+       "315126800000000000000000000000000000000.0°", "Скопировано: 315126800000000000000000000000000000000.0°"},
+      {"the label the overflow stopped at", [&] { Enter(Unit::Radian, "55" + std::string(35, '0')); }, Unit::Grad,
+       "63.66198 град", "Скопировано: 63.66198 град, устарело"},
+      {"the typed row, a box of it beyond the range",
+       [&] {
+         Enter(Unit::DegMinSec, "10");
+         user.Paste(Place::Minutes, beyond);
+         user.Paste(Place::Seconds, "3");
+       },
+       Unit::DegMinSec, "10° 0' 3''", "Скопировано: 10° 0' 3'', устарело"},
+      {"back in range", [&] { Enter(Unit::Radian, "2"); }, Unit::Degree, "114.5916°", "Скопировано: 114.5916°"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(Unit::Radian, "1");
+    c.enter();
+    EXPECT_EQ(Copy(c.unit), c.copied);
+    EXPECT_EQ(view.announcements.back(), c.confirmed);
+  }
+}
+
 TEST_F(CopyTest, TheAboutItemOpensTheAboutWindow) {
   view.on_popup = [this] { form.OpenAbout(); };
   form.PressOnUnit(Unit::Radian, MouseButton::Right);

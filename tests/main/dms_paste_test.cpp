@@ -277,6 +277,41 @@ TEST_F(DmsPasteTest, AnythingElseIsAnOrdinaryPaste) {
   EXPECT_EQ(view.replaced, (std::array<int, kPlaceCount>{}));
 }
 
+// A whole angle pasted is confirmed with what the row's boxes then hold,
+// each text with its mark, whether or not any box changed; anything else
+// pasted is confirmed with nothing.
+TEST_F(DmsPasteTest, AWholeAngleIsConfirmedWithWhatTheRowHolds) {
+  const struct {
+    Unit unit;
+    std::string text;
+    const char* confirmed;  // nothing for none
+  } cases[] = {
+      {Unit::DegMinSec, "57° 17' 45''", "Вставлено: 57° 17' 45''"},
+      {Unit::DegMinSec, "57° 17' 45''", "Вставлено: 57° 17' 45''"},  // again: no box changes
+      {Unit::DegMinSec, "57°17'45\"", "Вставлено: 57° 17' 45''"},
+      {Unit::DegMinSec, "-10°30'15,5\"", "Вставлено: -10° 30' 15.5''"},
+      {Unit::DegMinSec, "\u221210° 30.25′", "Вставлено: -10° 30.25'"},  // no seconds
+      {Unit::DegMinSec, "0° 90' 75''", "Вставлено: 0° 90' 75''"},
+      {Unit::DegMinSec, "1" + std::string(39, '0') + "° 0'",
+       "Вставлено: 1000000000000000000000000000000000000000° 0'"},  // beyond the range, as it stands
+      {Unit::DegMinSec, "57.5", nullptr},
+      {Unit::DegMinSec, "57°", nullptr},
+      {Unit::Radian, "57° 17' 45''", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    user.Click(c.unit);
+    const std::size_t before = view.announcements.size();
+    user.Paste(PlaceOf(c.unit), c.text);
+    if (c.confirmed == nullptr) {
+      EXPECT_EQ(view.announcements.size(), before);
+      continue;
+    }
+    ASSERT_EQ(view.announcements.size(), before + 1);
+    EXPECT_EQ(view.announcements.back(), c.confirmed);
+  }
+}
+
 // A part beyond the float range marks its box and keeps its field, as when
 // it is typed; a conversion that fails marks the box pasted into. The next
 // angle that converts clears both.

@@ -76,6 +76,11 @@ class ValueMarksTest : public QObject, zimrol::testing::WindowFixture {
                qPrintable(AccessibleDescription(label)));
       QCOMPARE(AccessibleName(label), label->value() + QStringLiteral(", устарело"));  // flat review reads the name
     }
+    // Where Am I reads the box's description: each value said stale once,
+    // the degrees-minutes-seconds row one value.
+    QCOMPARE(AccessibleDescription(box).count(QStringLiteral("устарело")), 3);
+    QVERIFY2(AccessibleDescription(box).startsWith(degrees->value() + QStringLiteral(", устарело, ")),
+             qPrintable(AccessibleDescription(box)));
 
     QTest::keyClick(box, Qt::Key_Backspace);  // 1e40: still beyond
     QVERIFY(AccessibleDescription(window->label(Place::Grads)).endsWith(QStringLiteral("устарело")));

@@ -4,16 +4,19 @@
 
 // The manual page's example values are what the program shows: each one,
 // defined once at the top of the built page as a roff string, against the
-// main window's logic fed what the page says was typed.
+// main window's logic fed what the page says was typed, and against
+// --convert's answer to the line the page gives it.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "app/convert/angle_converter.h"
 #include "tests/main/logic_fixture.h"
 #include "ui/main/logic/form_main.h"
 
@@ -119,8 +122,36 @@ TEST(ManPageExamples, AreWhatTheProgramShows) {
     ASSERT_NE(found, defined.end()) << "the page does not define the example";
     EXPECT_EQ(found->second, value);
   }
+
+  // --convert's examples: a line, its options, the answer.
+  const struct {
+    const char* line;
+    std::optional<Unit> from;
+    std::optional<Unit> to;
+    const char* answer;
+  } conversions[] = {
+      {"convert-1-radian", std::nullopt, std::nullopt, "convert-answer-of-1-radian"},
+      {"convert-bearing", std::nullopt, Unit::Degree, "convert-bearing-in-degrees"},
+      {"convert-comma-radians", std::nullopt, Unit::Degree, "convert-comma-radians-in-degrees"},
+      {"convert-bare-grads", Unit::Grad, Unit::DegMinSec, "convert-bare-grads-in-dms"},
+  };
+  std::set<std::string> converted;
+  for (const auto& c : conversions) {
+    SCOPED_TRACE(c.answer);
+    const auto line = defined.find(c.line);
+    const auto answer = defined.find(c.answer);
+    ASSERT_NE(line, defined.end()) << "the page does not define the line";
+    ASSERT_NE(answer, defined.end()) << "the page does not define the answer";
+    std::string out;
+    EXPECT_EQ(LineConverter(".", c.from, c.to).Answer(line->second, out), LineAnswer::Converted);
+    EXPECT_EQ(answer->second, out);
+    converted.insert({c.line, c.answer});
+  }
+
   // Every example is checked here, and every one the text uses is defined.
-  for (const auto& [name, value] : defined) EXPECT_TRUE(shown.count(name)) << "no check for " << name;
+  for (const auto& [name, value] : defined) {
+    EXPECT_TRUE(shown.count(name) || converted.count(name)) << "no check for " << name;
+  }
   for (const std::string& name : Uses(page)) EXPECT_TRUE(defined.count(name)) << "used, not defined: " << name;
 }
 

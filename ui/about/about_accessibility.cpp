@@ -78,7 +78,8 @@ void DescribeDialogByItsLabels(QWidget& dialog) {
     label->setBuddy(&dialog);
     if (!description.isEmpty())
       description += description.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(". ");
-    description += label->text();
+    // As the label's own name says it, where it has one of its own.
+    description += label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
   }
   dialog.setAccessibleDescription(description);
 }

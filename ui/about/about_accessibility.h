@@ -20,7 +20,8 @@ void MarkAsMailLink(QLabel& label);
 // label in it is related to something, and otherwise leave out labels of
 // fewer than three words ("E-mail:", the address). So each label is made a
 // label of the dialog, and the description holds every text in reading
-// order. Call after the texts are set.
+// order, as the label's accessible name says it where it has one. Call
+// after the texts and names are set.
 void DescribeDialogByItsLabels(QWidget& dialog);
 
 }  // namespace zimrol

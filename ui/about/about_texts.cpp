@@ -4,6 +4,8 @@
 
 #include "ui/about/about_texts.h"
 
+#include <string>
+
 #include "core/format_value.h"
 #include "core/number_patterns.h"
 
@@ -18,7 +20,10 @@ AboutTexts MakeAboutTexts(const AboutFacts& facts, double kilobytes) {
   texts.copyright = facts.copyright;
   texts.mail_address = facts.mail_address;
   // The pattern has no decimal point, so the separator never shows.
-  texts.memory_line = "Доступная физическая память:  " + FormatValue(kilobytes, kMemoryPattern) + " КБ";
+  std::string figure = FormatValue(kilobytes, kMemoryPattern);
+  texts.memory_line = "Доступная физическая память:  " + figure + " КБ";
+  std::erase(figure, ' ');
+  texts.memory_name = "Доступная физическая память: " + figure + " КБ";
   return texts;
 }
 

@@ -28,6 +28,9 @@ struct AboutTexts {
   std::string copyright;     // Label3
   std::string mail_address;  // LabelMailTo, and the address the link writes to
   std::string memory_line;   // LabelMemory: "Доступная физическая память:  24 680 656 КБ"
+  // LabelMemory's accessible name, "Доступная физическая память: 24680656 КБ":
+  // a screen reader reads each group of the shown figure as a number.
+  std::string memory_name;
 };
 
 // The texts for one opening. The version line always says ".exe", whatever

@@ -162,6 +162,7 @@ void FormAbout::Load(const QWidget* owner, const AboutFacts& facts, PhysicalMemo
   mail_address_->setText(FromUtf8(texts.mail_address));
   mail_address_->adjustSize();
   memory_->setText(FromUtf8(texts.memory_line));
+  memory_->setAccessibleName(FromUtf8(texts.memory_name));
   memory_->adjustSize();
   zimrol::DescribeDialogByItsLabels(*this);
 }

@@ -27,6 +27,7 @@
 #include "ui/legible_colour.h"
 #include "ui/main/accessibility/box_mark_notice.h"
 #include "ui/main/accessibility/main_window_accessibility.h"
+#include "ui/main/accessibility/popup_focus_filter.h"
 #include "ui/main/accessibility/shown_afresh.h"
 #include "ui/main/accessibility/spoken_notice.h"
 #include "ui/main/logic/copy_shortcuts.h"
@@ -236,6 +237,7 @@ bool FormMainWindow::OptionKeyPress(Unit unit, const QKeyEvent& event) {
 void FormMainWindow::ShowCentred() {
   if (centring_ == nullptr) centring_ = new WindowCentring(*this);
   centring_->ShowCentred();
+  PopupFocusFilter::Install(*this);  // on the window that showing made
 }
 
 void FormMainWindow::CheckOption(Unit unit) {

@@ -89,7 +89,5 @@ inline constexpr std::string_view kMenuAbout = "О Программе...";
 inline constexpr std::string_view kOutOfRangeTip = "Число вне допустимого диапазона";
 // Followed by the part of a box's text that was read, where it was not read whole.
 inline constexpr std::string_view kPartlyReadTip = "Прочитано: ";
-// Follows a label's unit in its accessible description while its figure is stale.
-inline constexpr std::string_view kStaleDescription = "устарело";
 
 }  // namespace zimrol::main_layout

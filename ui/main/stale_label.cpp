@@ -8,14 +8,14 @@
 
 #include "platform/utf8.h"
 #include "ui/legible_colour.h"
-#include "ui/main/main_layout.h"
+#include "ui/main/logic/label_freshness.h"
 #include "ui/main/widgets/value_label.h"
 
 namespace zimrol {
 
 void MarkLabelStale(ValueLabel& label, bool stale, const QString& unit) {
   if (stale) {
-    const QString note = FromUtf8(main_layout::kStaleDescription);
+    const QString note = FromUtf8(kStaleNote);
     QPalette grey = label.palette();
     grey.setColor(QPalette::WindowText, StaleTextColour(grey));
     label.setPalette(grey);

@@ -3,11 +3,11 @@
 
 #include "ui/main/logic/conversions_text.h"
 
-#include "core/value_place.h"
+#include "ui/main/logic/label_freshness.h"
 
 namespace zimrol {
 
-std::string ConversionsText(const AngleState& state, Unit input_unit) {
+std::string ConversionsText(const AngleState& state, Unit input_unit, PlaceSet stale) {
   std::string text;
   for (const Unit unit : kUnits) {
     if (unit == input_unit) continue;
@@ -18,6 +18,10 @@ std::string ConversionsText(const AngleState& state, Unit input_unit) {
       text += state.label(Place::Minutes);
       text += ' ';
       text += state.label(Place::Seconds);
+    }
+    if ((stale & RowOf(unit)).any()) {
+      text += ", ";
+      text += kStaleNote;
     }
   }
   return text;

@@ -7,6 +7,7 @@
 
 #include "core/angle_state.h"
 #include "core/unit.h"
+#include "core/value_place.h"
 
 namespace zimrol {
 
@@ -14,7 +15,9 @@ namespace zimrol {
 // option buttons' order, joined by ", ": "57.29578°, 57° 17' 45'', 63.66198
 // град" while radians are typed. The degrees-minutes-seconds row is its
 // three labels with a blank between them; the radians beside it show no
-// unit word, as on screen.
-std::string ConversionsText(const AngleState& state, Unit input_unit);
+// unit word, as on screen. A unit with a stale label is followed by
+// ", устарело" (kStaleNote), once, as its label's name is: "57.29578°,
+// устарело, 57° 17' 45'', устарело, 63.66198 град".
+std::string ConversionsText(const AngleState& state, Unit input_unit, PlaceSet stale);
 
 }  // namespace zimrol

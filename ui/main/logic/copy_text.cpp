@@ -7,6 +7,7 @@
 #include "core/dms_breakdown.h"
 #include "core/format_value.h"
 #include "core/number_patterns.h"
+#include "ui/main/logic/label_freshness.h"
 
 namespace zimrol {
 
@@ -20,9 +21,13 @@ std::string CopyValueText(const Angle& angle, Unit unit, std::string_view decima
   return FormatValue(angle.grads, kGradsPattern, decimal_separator);
 }
 
-std::string CopiedAnnouncement(std::string_view copied) {
+std::string CopiedAnnouncement(std::string_view copied, bool stale) {
   std::string announcement = "Скопировано: ";
   announcement += copied;
+  if (stale) {
+    announcement += ", ";
+    announcement += kStaleNote;
+  }
   return announcement;
 }
 

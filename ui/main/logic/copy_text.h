@@ -20,7 +20,9 @@ namespace zimrol {
 // is not). The separator is used as it is: AngleState's never is a comma.
 std::string CopyValueText(const Angle& angle, Unit unit, std::string_view decimal_separator);
 
-// What assistive technology is told of a copy: "Скопировано: " and the text.
-std::string CopiedAnnouncement(std::string_view copied);
+// What assistive technology is told of a copy: "Скопировано: " and the text,
+// and where the figure copied is stale, ", устарело" (kStaleNote) after it,
+// as its label's name says.
+std::string CopiedAnnouncement(std::string_view copied, bool stale);
 
 }  // namespace zimrol

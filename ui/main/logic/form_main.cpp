@@ -4,6 +4,7 @@
 
 #include "ui/main/logic/form_main.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -143,6 +144,9 @@ void FormMain::MarkStaleLabels(Place place, bool held, PlaceSet written) {
   for (const Place label : kPlaces) {
     if (changed.test(IndexOf(label))) view_.MarkStale(label, stale.test(IndexOf(label)));
   }
+  // The conversions say which figures are stale: they changed, though no
+  // label was written (ShowWrittenLabels told of those).
+  if (written.none()) view_.ConversionsChanged();
 }
 
 void FormMain::MarkOutOfRange(Place place, bool out_of_range) {
@@ -182,12 +186,20 @@ void FormMain::OpenAbout() {
 
 void FormMain::CopyByShortcut(Unit unit) { CopyValue(unit); }
 
-std::string FormMain::Conversions() const { return ConversionsText(state_, selected_unit_); }
+std::string FormMain::Conversions() const { return ConversionsText(state_, selected_unit_, stale_); }
 
 void FormMain::CopyValue(Unit unit) {
   const std::string text = CopyValueText(state_.angle(), unit, state_.decimal_separator());
   clipboard_.ReplaceWithText(text);
-  view_.Announce(CopiedAnnouncement(text));
+  view_.Announce(CopiedAnnouncement(text, CopiesStale(unit)));
+}
+
+bool FormMain::CopiesStale(Unit unit) const {
+  // Another unit copies the figure its label shows; the unit typed copies
+  // its fields, of which one keeps an older number while its box's text
+  // cannot be held.
+  if (unit != selected_unit_) return (stale_ & RowOf(unit)).any();
+  return std::ranges::any_of(PlacesOf(unit), [this](Place box) { return !freshness_.held(box); });
 }
 
 }  // namespace zimrol

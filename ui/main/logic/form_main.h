@@ -95,8 +95,8 @@ class FormMain {
   // A copy shortcut (kCopyShortcuts), wherever the focus is: copies the
   // unit as its menu's "Копировать" does; the menu's unit stays as it was.
   void CopyByShortcut(Unit unit);
-  // The other units' values as shown (ConversionsText), which describe the
-  // value boxes to a screen reader.
+  // The other units' values as shown, the stale ones said to be so
+  // (ConversionsText), which describe the value boxes to a screen reader.
   std::string Conversions() const;
 
   const AngleState& state() const { return state_; }
@@ -135,6 +135,9 @@ class FormMain {
   void MarkOutOfRange(Place place, bool out_of_range);
   void OpenMenu(Unit unit, MenuOpening opening);
   void CopyValue(Unit unit);
+  // Whether a unit's copy renders a figure not computed from the boxes'
+  // current texts.
+  bool CopiesStale(Unit unit) const;
 
   FormMainView& view_;
   Clipboard& clipboard_;

@@ -15,6 +15,7 @@
 #include "core/dms_text.h"
 #include "core/plain_number.h"
 #include "ui/main/logic/form_main.h"
+#include "ui/main/logic/paste_announcement.h"
 
 namespace zimrol {
 
@@ -29,6 +30,7 @@ PasteDecision FormMain::TextPasted(Place place, std::string_view pasted) {
   if (UnitOf(place) == Unit::DegMinSec) {
     if (std::optional<DmsText> angle = ReadDmsText(pasted)) {
       FillDmsRow(place, std::move(*angle));
+      view_.Announce(PastedAngleAnnouncement(state_));  // nothing else tells that three boxes changed
       return PasteDecision::Taken();
     }
     // An edit of the box's own follows, even one that leaves its text as

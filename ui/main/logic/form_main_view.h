@@ -61,9 +61,10 @@ class FormMainView {
   // Marks a label whose figure was not computed from the boxes' current
   // texts, or clears the mark.
   virtual void MarkStale(Place place, bool stale) = 0;
-  // The labels shown, or what they show, changed: whatever tells a screen
-  // reader the conversions follows, if one is listening. Once per
-  // recalculation, so it must cost next to nothing otherwise.
+  // The labels shown, what they show, or which of them are stale changed:
+  // whatever tells a screen reader the conversions follows, if one is
+  // listening. Once per recalculation, so it must cost next to nothing
+  // otherwise.
   virtual void ConversionsChanged() = 0;
   // Tells assistive technology a message, as a notification that changes
   // nothing on screen and leaves the focus where it is.

@@ -4,10 +4,17 @@
 
 #pragma once
 
+#include <string_view>
+
 #include "core/unit.h"
 #include "core/value_place.h"
 
 namespace zimrol {
+
+// What follows a stale figure wherever it is told: in a label's accessible
+// name and description, in the conversions that describe a box, and in the
+// confirmation of a copy.
+inline constexpr std::string_view kStaleNote = "устарело";
 
 // Which labels show a figure that was not computed from the boxes' current
 // texts: after an overflow, the labels its recalculation did not reach

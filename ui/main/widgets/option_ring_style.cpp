@@ -13,17 +13,25 @@
 namespace zimrol {
 namespace {
 
-// The share of the pen in the best-covered pixels of Fusion's antialiased
-// one-pixel circle at its sizes (90% at 14 pixels across): the rest is what
-// lies beneath, Fusion's own ring over the window.
-constexpr double kPenShare = 0.9;
+// The ring's line, a pixel and a half of the design wide where Fusion's is
+// one: antialiased, a one-pixel circle covers few of the pixels it touches
+// nearly whole, and the rest stand out 3:1 from the window only in a colour
+// near black or white, or not at all.
+constexpr double kPenWidth = 1.5;
+// The share of a pixel that the wider line covers in most of the pixels it
+// touches, at 14 pixels across and at twice that: the colour is chosen for
+// a pixel covered so far to stand out, and so those covered further.
+constexpr double kCoveredShare = 0.75;
 
-// Fusion's colour for the ring, moved as far as the ring as drawn over
-// Fusion's needs to stand out as a mark does.
-QColor RingPen(const QColor& fusion, const QColor& window) {
-  const QColor beneath = Mix(window, fusion, kPenShare);
-  return LegibleOn(fusion, window, kMarkContrast,
-                   [&beneath](const QColor& tried) { return Mix(beneath, tried, kPenShare); });
+// Fusion's colour for the ring, moved as far as the line needs for a pixel
+// it covers in part to stand out as a mark does, over the window outside
+// the ring or the base inside it, whichever is the harder.
+QColor RingPen(const QColor& fusion, const QColor& window, const QColor& base) {
+  return LegibleOn(fusion, window, kMarkContrast, [&window, &base](const QColor& tried) {
+    const QColor outside = Mix(window, tried, kCoveredShare);
+    const QColor inside = Mix(base, tried, kCoveredShare);
+    return ContrastRatio(outside, window) < ContrastRatio(inside, window) ? outside : inside;
+  });
 }
 
 // The colours Fusion gives the ring: the window's darkened, or, with the
@@ -50,14 +58,17 @@ void OptionRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
                                     const QWidget* widget) const {
   QProxyStyle::drawPrimitive(element, option, painter, widget);
   if (element != PE_IndicatorRadioButton || !fusion_) return;
-  // Fusion's circle, where Fusion puts it.
+  // Fusion's circle, where Fusion puts it, and the line's outer edge on
+  // Fusion's: the ring keeps its size, and grows inwards.
   const QRect& rect = option->rect;
   const QPointF centre = rect.center() + QPoint(1, 1);
-  const qreal radius = (rect.width() + (rect.width() + 1) % 2) / 2.0 - 1;
+  const qreal fusion_radius = (rect.width() + (rect.width() + 1) % 2) / 2.0 - 1;
+  const qreal radius = fusion_radius + 0.5 - kPenWidth / 2;
+  const QPalette& palette = option->palette;
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing, true);
   painter->setBrush(Qt::NoBrush);
-  painter->setPen(QPen(RingPen(FusionRing(*option), option->palette.window().color())));
+  painter->setPen(QPen(RingPen(FusionRing(*option), palette.window().color(), palette.base().color()), kPenWidth));
   painter->drawEllipse(centre, radius, radius);
   painter->restore();
 }

@@ -12,9 +12,10 @@ namespace zimrol {
 // Fusion, Qt's own style and the one it takes under GTK's theme too, draws
 // the ring in the window's colour darkened by a third, 2.1:1 on its light
 // grey and 1.2:1 on a dark window, where an option not chosen all but
-// vanishes. Fusion's ring is drawn over in its own colour, moved towards
-// black or white as far as needed; other styles draw their rings their own
-// way, which this leaves alone.
+// vanishes, and its antialiased one-pixel line is fainter still. Fusion's
+// ring is drawn over, half as wide again and grown inwards, in its own
+// colour moved towards black or white as far as the line's pixels need;
+// other styles draw their rings their own way, which this leaves alone.
 class OptionRingStyle : public QProxyStyle {
   Q_OBJECT
 

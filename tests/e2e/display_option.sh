@@ -1,0 +1,78 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 Zimrol developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Qt's -display option chooses the X server as it does for any Qt program,
+# over DISPLAY, unset or dead; in a Wayland session it counts as XWayland
+# at hand, so that the program runs on X11 as it does with DISPLAY. Qt's
+# X11 platform takes no "display=" of its own: -platform xcb:display=NAME
+# leaves the server to DISPLAY.
+#
+#   display_option.sh <path to Zimrol>
+#
+# Exits 77 (reported as skipped) where no X server can be started.
+set -u
+
+# On a private desktop, started for it where it is not on one already.
+[ -n "${ZIMROL_TEST_DESKTOP:-}" ] || exec "$(dirname "$0")/../desktop/run" -- sh "$0" "$@"
+
+program=$1
+live=$DISPLAY
+dead=:$("$(dirname "$0")/../desktop/run" --unserved-display)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL ($name): $*" >&2
+  failures=$((failures + 1))
+}
+
+# The window reads its icon once its first frame is drawn, and so loads
+# Qt's image format plugins, which Qt logs as asked here: the sign that the
+# platform took the window and the program is in its event loop.
+drawn() {
+  grep -q '^qt\.core\.library: .*/imageformats/.* loaded library' "$work/stderr"
+}
+
+# runs NAME COMMAND...: the program must have drawn its window, on the one
+# live server, and still be running, within some five seconds. Qt's own
+# choice of platform, not the test desktop's.
+runs() {
+  name=$1
+  shift
+  env -u QT_QPA_PLATFORM QT_LOGGING_RULES='qt.core.library.debug=true' "$@" >/dev/null 2>"$work/stderr" &
+  pid=$!
+  waited=0
+  while [ "$waited" -lt 500 ] && kill -0 "$pid" 2>/dev/null && ! drawn; do
+    sleep 0.01
+    waited=$((waited + 1))
+  done
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"
+    fail "exited with status $? before it was stopped"
+  elif ! drawn; then
+    fail "no window drawn"
+  fi
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  grep -v '^qt\.core\.library: ' "$work/stderr" >"$work/said"
+  echo "--- $name" && cat "$work/said"
+}
+
+runs "-display, DISPLAY unset" env -u DISPLAY "$program" -display "$live"
+runs "-display, DISPLAY dead" env DISPLAY="$dead" "$program" -display "$live"
+runs "--display" env -u DISPLAY "$program" --display "$live"
+runs "the last -display counts" env -u DISPLAY "$program" -display "$dead" -display "$live"
+runs "-platform xcb:display= leaves it to DISPLAY" env DISPLAY="$live" "$program" -platform "xcb:display=$dead"
+
+# In a Wayland session Qt would try Wayland first, and say so when it found
+# no compositor (none here): it must not.
+wayland="XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=$work"
+runs "-display in a Wayland session" env -u DISPLAY $wayland "$program" -display "$live"
+grep -qi wayland "$work/said" && fail "Qt tried Wayland"
+# The X11 platform is added after the user's options, none of which may
+# take it for its value.
+runs "a Wayland session, a last option without its value" env DISPLAY="$live" $wayland "$program" -qwindowtitle
+grep -qi wayland "$work/said" && fail "Qt tried Wayland"
+
+[ "$failures" -eq 0 ]
