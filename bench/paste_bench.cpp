@@ -4,9 +4,10 @@
 
 // A pasted text of any length costs one linear pass per change: the main
 // window's logic reading a long paste, from 1 KiB to 1 MiB. A paste into
-// the degrees-minutes-seconds row is first read for a whole angle: one more
-// pass, whether it is one (taken, its three parts set) or not (then read as
-// any paste).
+// the degrees-minutes-seconds row is first read for a whole angle, then for
+// one number: two more passes at most, each stopping where the text stops
+// being one, whether it is one (taken, its three parts set, or the number
+// put in) or not (then read as any paste).
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,7 @@ class NullView final : public FormMainView {
   void CheckOption(Unit) override {}
   void PutSignInFront(Place) override {}
   void ReplaceBoxText(Place, std::string_view) override {}
+  std::string StepBoxEdit(Place, EditStep) override { return {}; }
   void SetBoxVisible(Place, bool) override {}
   void FocusBox(Place) override {}
   void PutCaretAtEnd(Place) override {}
@@ -73,7 +75,8 @@ void Paste(benchmark::State& state, const std::string& text) {
 }
 
 // A paste into the degrees box of the degrees-minutes-seconds row, as the
-// window hands it over: offered as an angle first, else edited in.
+// window hands it over: offered as an angle or a number first, else edited
+// in as it stands.
 void PasteIntoDms(benchmark::State& state, const std::string& text) {
   NullView view;
   NullClipboard clipboard;
@@ -81,7 +84,9 @@ void PasteIntoDms(benchmark::State& state, const std::string& text) {
   form.Load();
   form.SelectUnit(Unit::DegMinSec);
   for (auto _ : state) {
-    if (!form.TextPasted(Place::WholeDegrees, text)) form.TextEdited(Place::WholeDegrees, text);
+    const PasteDecision decision = form.TextPasted(Place::WholeDegrees, text);
+    if (decision.action == PasteDecision::Action::Keep) form.TextEdited(Place::WholeDegrees, text);
+    if (decision.action == PasteDecision::Action::Replace) form.TextEdited(Place::WholeDegrees, decision.replacement);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
   state.SetComplexityN(static_cast<std::int64_t>(text.size()));

@@ -4,7 +4,9 @@
 
 #include "core/dms_breakdown.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/angle_constants.h"
 #include "core/format_value.h"
@@ -38,6 +40,43 @@ std::array<float, 3> SplitDegMinSec(float degrees) {
   }
 
   return dms;
+}
+
+namespace {
+
+// A whole number of the copy as a float. It exceeds a float part by 61 at
+// most, so beyond the float range it lies only just past the largest
+// float, which is then the nearest float all the same.
+float PartFloat(double whole) {
+  return static_cast<float>(std::min(whole, static_cast<double>(std::numeric_limits<float>::max())));
+}
+
+}  // namespace
+
+DmsParts CopiedDmsParts(float degrees, const std::array<float, 3>& dms) {
+  DmsParts parts = ShownDmsParts(degrees, dms);
+  const std::array<float, 3> typed = parts.magnitudes;
+  if (typed[0] == std::trunc(typed[0]) && typed[1] == std::trunc(typed[1])) return parts;
+  // In double. The fraction of a float is exact, and so is its product with
+  // 60, which adds 4 significant bits to at most 24. The sums with the
+  // minutes and the seconds are exact while the parts' bits span no more
+  // than a double's 53 (parts below 2^24 without bits below 2^-26, say);
+  // beyond that they round by far less than the half second the seconds
+  // are rounded to, or than the seven digits a huge part is shown with.
+  double whole_degrees = std::trunc(static_cast<double>(typed[0]));
+  const double minutes = static_cast<double>(typed[1]) + (typed[0] - whole_degrees) * kMinutesPerDegree;
+  double whole_minutes = std::trunc(minutes);
+  double seconds = std::round(static_cast<double>(typed[2]) + (minutes - whole_minutes) * kSecondsPerMinute);
+  if (seconds == kSecondsPerMinute) {
+    seconds = 0.0;
+    whole_minutes += 1.0;
+    if (whole_minutes == kMinutesPerDegree) {
+      whole_minutes = 0.0;
+      whole_degrees += 1.0;
+    }
+  }
+  parts.magnitudes = {PartFloat(whole_degrees), PartFloat(whole_minutes), PartFloat(seconds)};
+  return parts;
 }
 
 std::string FormatDms(const DmsParts& parts, const DmsPatterns& patterns) {

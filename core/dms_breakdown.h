@@ -36,6 +36,19 @@ inline DmsParts ShownDmsParts(float degrees, const std::array<float, 3>& dms) {
   return {.negative = degrees < 0.0f, .magnitudes = {std::fabs(dms[0]), std::fabs(dms[1]), std::fabs(dms[2])}};
 }
 
+// The parts that the stored angle copies as: those it shows, but for a
+// fraction typed in the degrees or the minutes, which is carried down into
+// the parts below as the breakdown carries the fraction of decimal degrees,
+// so that the copy is the angle held and not the typed parts each rounded
+// to whole. The seconds are then rounded to whole, half away from zero as
+// their pattern rounds a fraction typed in them, and a 60'' that this gives
+// carries into the minutes, and minutes that this makes 60 into the
+// degrees. Whole parts are taken as they are: 0° 90' 75'' stays so, and
+// with whole degrees and minutes the parts are those shown. A copy lies
+// within half a second of the sum of the parts' magnitudes, as far as
+// parts of seven significant digits can show it.
+DmsParts CopiedDmsParts(float degrees, const std::array<float, 3>& dms);
+
 // The patterns the three parts are rendered with.
 struct DmsPatterns {
   const NumberPattern& degrees;

@@ -12,11 +12,14 @@ namespace zimrol {
 
 namespace {
 
-// The marks in UTF-8. A one-character mark that begins a longer one comes
-// after it: "''" before "'".
+// The marks in UTF-8: the program's own, the primes, and what word
+// processors put in for "'" and "\"" (the right single and double quotes)
+// or some keyboards type (the acute accent). A mark that begins a longer
+// one of its table comes after it: "''" before "'".
 constexpr std::array<std::string_view, 2> kDegreeMarks = {"\u00b0", "\u00ba"};
-constexpr std::array<std::string_view, 2> kMinuteMarks = {"'", "\u2032"};
-constexpr std::array<std::string_view, 3> kSecondMarks = {"''", "\"", "\u2033"};
+constexpr std::array<std::string_view, 4> kMinuteMarks = {"'", "\u2032", "\u2019", "\u00b4"};
+constexpr std::array<std::string_view, 6> kSecondMarks = {"''",     "\"",           "\u2033",
+                                                          "\u201d", "\u2019\u2019", "\u00b4\u00b4"};
 
 }  // namespace
 

@@ -25,8 +25,8 @@ struct DmsText {
 //   [sign]D° M' [S'']
 // an optional sign ("-", "+" or U+2212) right before the degrees; the
 // degrees' digits and a degree mark ("°" or "º"); the minutes and a minute
-// mark ("'" or "′"); optionally the seconds and a second mark ("''", "\"" or
-// "″"). The last part given may hold one "." or "," (given back as "."), the
+// mark ("'", "′", "’" or "´"); optionally the seconds and a second mark
+// ("''", "\"", "″", "”", "’’" or "´´"). The last part given may hold one "." or "," (given back as "."), the
 // others are digits only; blanks (spaces, tabs, line breaks, no-break
 // spaces) may stand before and after each part but not inside one. Nothing
 // for any other text: one part only ("57°"), numbers without marks

@@ -49,8 +49,8 @@ const std::regex& Grammar() {
     const std::string blanks = "(?:[ \\t\\n\\r]|\xc2\xa0|\xe2\x80\xaf)*";
     const std::string last_number = "([0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)";
     const std::string degree_mark = "(?:\xc2\xb0|\xc2\xba)";
-    const std::string minute_mark = "(?:'|\xe2\x80\xb2)";
-    const std::string second_mark = "(?:''|\"|\xe2\x80\xb3)";
+    const std::string minute_mark = "(?:'|\xe2\x80\xb2|\xe2\x80\x99|\xc2\xb4)";
+    const std::string second_mark = "(?:''|\"|\xe2\x80\xb3|\xe2\x80\x9d|\xe2\x80\x99\xe2\x80\x99|\xc2\xb4\xc2\xb4)";
     return std::regex("^" + blanks + "(-|\\+|\xe2\x88\x92)?([0-9]+)" + degree_mark + blanks + "(?:([0-9]+)" +
                       minute_mark + blanks + last_number + second_mark + "|" + last_number + minute_mark + ")" +
                       blanks + "$");
@@ -97,8 +97,9 @@ ZIMROL_NOT_COVERED bool IsNumber(std::string_view part, bool point_allowed) {
 // The parts written again, in every way the grammar allows.
 ZIMROL_NOT_COVERED void CheckRewritten(const DmsText& angle, std::string_view text) {
   constexpr std::array<std::string_view, 2> degree_marks = {"\u00b0", "\u00ba"};
-  constexpr std::array<std::string_view, 2> minute_marks = {"'", "\u2032"};
-  constexpr std::array<std::string_view, 3> second_marks = {"''", "\"", "\u2033"};
+  constexpr std::array<std::string_view, 4> minute_marks = {"'", "\u2032", "\u2019", "\u00b4"};
+  constexpr std::array<std::string_view, 6> second_marks = {"''",     "\"",           "\u2033",
+                                                            "\u201d", "\u2019\u2019", "\u00b4\u00b4"};
   constexpr std::array<std::string_view, 3> blanks = {"", " ", "\u00a0\t"};
   const std::array<std::string_view, 2> signs =
       angle.negative ? std::array<std::string_view, 2>{"-", "\u2212"} : std::array<std::string_view, 2>{"", "+"};

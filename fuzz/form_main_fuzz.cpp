@@ -4,8 +4,8 @@
 
 // The main window's logic without widgets, driven by a byte stream read as
 // user events: key presses of any code, pastes of any bytes, unit clicks,
-// mouse presses and the pop-up menu's items. After every event it checks
-// what must always hold, whatever came before.
+// mouse presses, the pop-up menu's items, and undo and redo in the boxes.
+// After every event it checks what must always hold, whatever came before.
 
 #include <algorithm>
 #include <array>
@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/angle_state.h"
 #include "core/dms_breakdown.h"
@@ -26,6 +27,7 @@
 #include "core/format_value.h"
 #include "core/number_patterns.h"
 #include "core/number_text.h"
+#include "core/plain_number.h"
 #include "tests/support/recording_clipboard.h"
 #include "ui/main/logic/copy_text.h"
 #include "ui/main/logic/form_main.h"
@@ -88,14 +90,44 @@ class FuzzView final : public FormMainView {
 
   void ShowCentred() override {}
   void CheckOption(Unit unit) override { checked = unit; }
+  // Each box's edit history, as the box keeps it: the texts before its
+  // edits, and those it undid.
+  std::array<std::vector<std::string>, kPlaceCount> undo_texts{};
+  std::array<std::vector<std::string>, kPlaceCount> redo_texts{};
+
+  // A new text of a box, as one edit of its history.
+  void Record(Place place, std::string text) {
+    undo_texts[IndexOf(place)].push_back(std::exchange(texts[IndexOf(place)], std::move(text)));
+    redo_texts[IndexOf(place)].clear();
+    carets[IndexOf(place)] = std::min(carets[IndexOf(place)], texts[IndexOf(place)].size());
+  }
+  // The box's own undo or redo; nothing where there is nothing to step over.
+  const std::string& StepHistory(Place place, EditStep step) {
+    auto& from = (step == EditStep::Undo ? undo_texts : redo_texts)[IndexOf(place)];
+    auto& to = (step == EditStep::Undo ? redo_texts : undo_texts)[IndexOf(place)];
+    if (!from.empty()) {
+      to.push_back(std::exchange(texts[IndexOf(place)], std::move(from.back())));
+      from.pop_back();
+      carets[IndexOf(place)] = texts[IndexOf(place)].size();
+    }
+    return texts[IndexOf(place)];
+  }
+
   void PutSignInFront(Place place) override {
-    texts[IndexOf(place)].insert(0, 1, '-');
-    ++carets[IndexOf(place)];
+    const std::size_t caret = carets[IndexOf(place)];
+    Record(place, "-" + texts[IndexOf(place)]);
+    carets[IndexOf(place)] = caret + 1;
   }
   void ReplaceBoxText(Place place, std::string_view text) override {
     Check(box_visible[IndexOf(place)], "a hidden box's text was replaced");
-    texts[IndexOf(place)] = std::string(text);
+    Record(place, std::string(text));
     carets[IndexOf(place)] = text.size();
+  }
+  std::string StepBoxEdit(Place place, EditStep step) override {
+    Check(box_visible[IndexOf(place)], "a hidden box's edit was undone or redone");
+    const bool had_step = !(step == EditStep::Undo ? undo_texts : redo_texts)[IndexOf(place)].empty();
+    Check(had_step, "the logic stepped over an edit that the box does not have");
+    return StepHistory(place, step);
   }
   void SetBoxVisible(Place place, bool visible) override { box_visible[IndexOf(place)] = visible; }
   void FocusBox(Place place) override { Check(box_visible[IndexOf(place)], "the focus went to a hidden box"); }
@@ -115,7 +147,7 @@ class FuzzView final : public FormMainView {
   }
   void ReplaceWithSign(Place place) override {
     Check(WholeTextSelected(place), "a text replaced by the sign without being selected");
-    texts[IndexOf(place)] = "-";
+    Record(place, "-");
     carets[IndexOf(place)] = 1;
     whole_selected[IndexOf(place)] = false;
   }
@@ -142,10 +174,11 @@ class FuzzView final : public FormMainView {
 
 // The user's edit of a box, as the widget reports it: only a real change.
 void Edit(FuzzView& view, FormMain& form, Place place, std::string text) {
-  std::string& shown = view.texts[IndexOf(place)];
-  if (shown == text) return;
-  shown = std::move(text);
-  form.TextEdited(place, shown);
+  if (view.texts[IndexOf(place)] == text) return;
+  const std::size_t caret = view.carets[IndexOf(place)];
+  view.Record(place, std::move(text));
+  view.carets[IndexOf(place)] = caret;
+  form.TextEdited(place, view.texts[IndexOf(place)]);
 }
 
 // The copy of a unit, as a comma locale gives it.
@@ -295,6 +328,23 @@ void CheckDmsPasted(const FuzzView& view, Place box, std::string_view pasted) {
   Check(view.texts[IndexOf(Place::Seconds)] == angle->seconds, "the pasted seconds");
 }
 
+// The events from this byte on are undo and redo; the seeds' events lie
+// below it.
+constexpr std::uint8_t kFirstEditStep = 250;
+
+// The degrees-minutes-seconds row's texts, and a step over a whole angle
+// pasted into it, with the texts before.
+using RowTexts = std::array<std::string, 3>;
+struct RowStep {
+  EditStep step;
+  RowTexts before;
+};
+
+RowTexts Row(const FuzzView& view) {
+  return {view.texts[IndexOf(Place::WholeDegrees)], view.texts[IndexOf(Place::Minutes)],
+          view.texts[IndexOf(Place::Seconds)]};
+}
+
 // A box of the shown row: only those can be typed or pasted into.
 Place VisibleBox(const FuzzView& view, std::uint8_t pick) {
   std::array<Place, 3> shown{};
@@ -318,9 +368,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   view.input = &input;
   form.Load();
   CheckInvariants(view, form);
+  std::optional<RowStep> row_step;
 
   while (!input.empty()) {
-    switch (input.Byte() % 5) {
+    const std::uint8_t event = input.Byte();
+    // The row as the last step over a whole angle found it: an undo right
+    // after the paste or a redo, or a redo right after the undo, must give
+    // it back. A paste counts as a step forth.
+    const std::optional<RowStep> last_step = std::exchange(row_step, std::nullopt);
+    if (event >= kFirstEditStep) {  // undo or redo in a box, by its keys or its menu
+      const Place box = VisibleBox(view, input.Byte());
+      const EditStep step = event % 2 == 0 ? EditStep::Undo : EditStep::Redo;
+      const bool offered = form.TakesEditStep(box, step);
+      const RowTexts before = Row(view);
+      const bool taken = form.EditStepAsked(box, step);
+      Check(offered == taken, "an undo or redo offered and not taken, or taken unoffered");
+      Check(!taken || UnitOf(box) == Unit::DegMinSec, "an undo or redo outside the row taken over");
+      if (taken) {
+        if (last_step && last_step->step != step) Check(Row(view) == last_step->before, "a step back and forth");
+        row_step = RowStep{step, before};
+      } else {
+        const std::string was = view.texts[IndexOf(box)];
+        const std::string now = view.StepHistory(box, step);
+        if (now != was) form.TextEdited(box, now);
+      }
+      CheckInvariants(view, form);
+      continue;
+    }
+    switch (event % 5) {
       case 0: {  // a key typed at the caret: any 16-bit character
         const Place box = VisibleBox(view, input.Byte());
         const char32_t character = input.Word();
@@ -352,10 +427,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       case 1: {  // a paste of any bytes at the caret
         const Place box = VisibleBox(view, input.Byte());
-        const std::string_view pasted = input.Take(input.Word() % 4096);
-        if (form.TextPasted(box, pasted)) {
+        std::string_view pasted = input.Take(input.Word() % 4096);
+        const RowTexts before = Row(view);
+        const PasteDecision decision = form.TextPasted(box, pasted);
+        if (decision.action == PasteDecision::Action::Taken) {
           CheckDmsPasted(view, box, pasted);
+          if (Row(view) != before) row_step = RowStep{EditStep::Redo, before};
           break;
+        }
+        if (decision.action == PasteDecision::Action::Replace) {
+          const std::optional<std::string> number = PlainNumberText(pasted);
+          Check(number.has_value() && *number == decision.replacement, "a paste replaced by what is not its number");
+          pasted = decision.replacement;
         }
         std::string text = view.texts[IndexOf(box)];
         std::size_t& caret = view.carets[IndexOf(box)];

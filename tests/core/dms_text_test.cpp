@@ -46,6 +46,15 @@ TEST(ReadDmsText, ReadsAWholeAngleInItsParts) {
       // Marks of either kind, mixed.
       {"57°17′45''", {false, "57", "17", "45"}},
       {"57º17'45″", {false, "57", "17", "45"}},
+      // A word processor's quotes for "'" and "\"", and the acute accent some
+      // keyboards give, one or two of them after the seconds.
+      {"45°30’15”", {false, "45", "30", "15"}},
+      {"45° 30’ 15’’", {false, "45", "30", "15"}},
+      {"45°30´15´´", {false, "45", "30", "15"}},
+      {"\u221210° 30’ 15,5”", {true, "10", "30", "15.5"}},
+      {"10° 30,25´", {false, "10", "30.25", ""}},
+      {"57°17’45''", {false, "57", "17", "45"}},
+      {"57°17'45´´", {false, "57", "17", "45"}},
       // The values as written: leading zeros, 60 or more, long digit runs.
       {"007° 05' 09''", {false, "007", "05", "09"}},
       {"0° 90' 0''", {false, "0", "90", "0"}},
@@ -117,9 +126,19 @@ TEST(ReadDmsText, ReadsNothingButAWholeAngle) {
       "10° 30 '",
       "10° 30' 15 ''",
       "10° 30' 15' '",
-      // Marks that are not ours: typographic quotes, a second angle.
-      "10° 30’ 15”",
+      // Marks that are not ours: opening quotes, the grave accent, a second
+      // angle; a word processor's second mark after the minutes, one quote
+      // or accent after the seconds, a mixed pair.
+      "10° 30‘ 15“",
+      "10° 30` 15``",
       "10° 30' 15'' 10° 30'",
+      "10° 30”",
+      "10° 30’’",
+      "10° 30´´",
+      "10° 30’ 15’",
+      "10° 30´ 15´",
+      "10° 30’ 15’´",
+      "10° 30’ 15´’",
       // Digits that are not ASCII.
       "١٠° ٣٠'",
   };

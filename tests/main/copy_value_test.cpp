@@ -68,6 +68,45 @@ TEST_F(CopyTest, CopiesTypedDegreesMinutesSecondsAsTyped) {
   EXPECT_EQ(Copy(Unit::DegMinSec), "10° 75' 53''");
 }
 
+// The copy is the angle held: a fraction typed in the degrees or the
+// minutes goes into the parts below, as the breakdown of decimal degrees
+// puts it there, and only the seconds are rounded. Whole parts stay as
+// typed, and so does a copy whose degrees and minutes are whole.
+TEST_F(CopyTest, CopiesAFractionTypedInTheDegreesOrMinutesInThePartsBelow) {
+  const struct {
+    const char* degrees;
+    const char* minutes;
+    const char* seconds;
+    const char* copy;
+  } cases[] = {
+      {"123", "45.5", "", "123° 45' 30''"},
+      {"0.5", "0", "0", "0° 30' 0''"},
+      {"12.345678", "", "", "12° 20' 44''"},  // the breakdown of the same degrees
+      {"10.25", "75", "3", "10° 90' 3''"},    // the typed minutes and seconds stay beyond 59
+      {"0", "59.5", "45", "0° 59' 75''"},
+      {"1", "59.5", "30", "2° 0' 0''"},  // 30'' and 30'' carry into the minutes, and on
+      {"0.99999", "", "", "1° 0' 0''"},  // 59.964'' rounds to 60 and carries
+      {"0", "0.0125", "", "0° 0' 1''"},  // 0.75'' rounds up
+      {"0", "0.0075", "", "0° 0' 0''"},  // 0.45'' down
+      {"-0.5", "", "", "-0° 30' 0''"},   // the sign the angle's, in front of a zero
+      {"-", "0.5", "", "-0° 0' 30''"},
+      {"0", "90", "75", "0° 90' 75''"},  // whole parts as typed
+      {"10", "75", "52.5", "10° 75' 53''"},
+      {"-10", "30", "", "-10° 30' 0''"},
+  };
+  user.Click(Unit::DegMinSec);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.degrees) + " / " + c.minutes + " / " + c.seconds);
+    for (const auto& [place, typed] : {std::pair{Place::WholeDegrees, c.degrees}, std::pair{Place::Minutes, c.minutes},
+                                       std::pair{Place::Seconds, c.seconds}}) {
+      user.SelectAll(place);
+      user.Type(place, kBackspace);
+      user.Type(place, typed);
+    }
+    EXPECT_EQ(Copy(Unit::DegMinSec), c.copy);
+  }
+}
+
 TEST_F(CopyTest, NegativeZeroCopiesWithoutSign) {
   user.Click(Unit::DegMinSec);
   user.Paste(Place::WholeDegrees, "-");

@@ -8,14 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/dms_breakdown.h"
@@ -88,22 +92,43 @@ TEST(DmsCopyText, EveryBreakdownCopiedReadsBackAsItsLabelsShowIt) {
 }
 
 // Parts typed, and so copied, as they were read: fractions, 60 or more,
-// signs of their own (a pasted "-30" minutes), any sign of the sum.
-TEST(DmsCopyText, EveryTypedAngleCopiedReadsBackAsItsPartsRender) {
-  const float parts[] = {0.0f, -0.0f, 0.4f, 0.5f, 2.5f, 59.5f, 60.0f, 75.0f, -30.0f, 3600.0f, 1e20f, 3.4e38f};
+// signs of their own (a pasted "-30" minutes), any sign of the sum. The
+// copy reads back as whole parts: with whole degrees and minutes, each part
+// as its pattern renders it; otherwise an angle within half a second of the
+// sum of the parts' magnitudes, wherever seven significant digits show it.
+TEST(DmsCopyText, EveryTypedAngleCopiedReadsBackAsTheAngleHeld) {
+  const float parts[] = {0.0f,   -0.0f,   0.4f,      0.5f,      2.5f,     59.5f,  60.0f, 75.0f,
+                         -30.0f, 3600.0f, 0.999999f, 1234.567f, -0.0125f, 1e-30f, 1e20f, 3.4e38f};
+  const auto whole = [](float part) { return part == std::trunc(part); };
+  const auto shown_exactly = [](float part) { return std::fabs(part) < 1e6f; };
   std::mt19937 random(21);
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 5000; ++i) {
     const Angle angle{.degrees = random() % 2 == 0 ? -1.0f : 1.0f,
                       .dms = {parts[random() % std::size(parts)], parts[random() % std::size(parts)],
-                              static_cast<float>(random() % 100000) / 16.0f}};
+                              random() % 4 == 0 ? parts[random() % std::size(parts)]
+                                                : static_cast<float>(random() % 100000) / 16.0f}};
     const std::string copied = CopyValueText(angle, Unit::DegMinSec, ".");
-    SCOPED_TRACE(copied);
+    SCOPED_TRACE(copied + " from " + Written(angle.dms[0]) + " / " + Written(angle.dms[1]) + " / " +
+                 Written(angle.dms[2]));
     const std::optional<DmsText> read = ReadDmsText(copied);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->negative, angle.degrees < 0.0f);
-    EXPECT_EQ(read->degrees, FormatValue(std::fabs(angle.dms[0]), "0"));
-    EXPECT_EQ(read->minutes, FormatValue(std::fabs(angle.dms[1]), "0"));
-    EXPECT_EQ(read->seconds, FormatValue(std::fabs(angle.dms[2]), "0"));
+    EXPECT_EQ(read->seconds.find('.'), std::string::npos);
+    if (whole(angle.dms[0]) && whole(angle.dms[1])) {
+      EXPECT_EQ(read->degrees, FormatValue(std::fabs(angle.dms[0]), "0"));
+      EXPECT_EQ(read->minutes, FormatValue(std::fabs(angle.dms[1]), "0"));
+      EXPECT_EQ(read->seconds, FormatValue(std::fabs(angle.dms[2]), "0"));
+      continue;
+    }
+    EXPECT_EQ(read->minutes.find('.'), std::string::npos);
+    if (!std::ranges::all_of(angle.dms, shown_exactly)) continue;
+    const auto arcseconds = [](long double degrees, long double minutes, long double seconds) {
+      return (degrees * 60.0L + minutes) * 60.0L + seconds;
+    };
+    const long double held = arcseconds(std::fabs(angle.dms[0]), std::fabs(angle.dms[1]), std::fabs(angle.dms[2]));
+    const long double copy =
+        arcseconds(std::stold(read->degrees), std::stold(read->minutes), std::stold(read->seconds));
+    EXPECT_LE(std::fabs(copy - held), 0.5L + 1e-9L) << "held " << static_cast<double>(held) << "''";
   }
 }
 
@@ -306,6 +331,131 @@ TEST_F(DmsPasteTest, PartsThatCannotBeHeldAreMarked) {
   user.Paste(Place::Minutes, "-10° 30'");
   EXPECT_EQ(view.out_of_range, (std::array<bool, kPlaceCount>{}));
   EXPECT_EQ(view.label(Place::Degrees), "-10.5°");
+}
+
+// Undo in any box of the row right after an angle filled it takes back all
+// three parts, and redo brings them again, each with one conversion.
+TEST_F(DmsPasteTest, AnAngleIsUndoneAndRedoneInAllThreeBoxesAtOnce) {
+  for (const Place in : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
+    SCOPED_TRACE("undone in box " + std::to_string(IndexOf(in)));
+    user.Click(Unit::DegMinSec);
+    user.Paste(Place::WholeDegrees, "1");
+    user.Paste(Place::Minutes, "2");
+    user.Paste(Place::Seconds, "30");
+    user.Paste(Place::Seconds, "-10° 30' 30''");
+    ASSERT_EQ(RowTexts(), (std::array<std::string, 3>{"-10", "30", "30"}));
+    const std::array<int, kPlaceCount> edits = user.edits;
+    for (int round = 0; round < 2; ++round) {
+      for (const auto& [step, row, degrees] :
+           {std::tuple{EditStep::Undo, std::array<std::string, 3>{"1", "2", "30"}, "1.041667°"},
+            std::tuple{EditStep::Redo, std::array<std::string, 3>{"-10", "30", "30"}, "-10.50833°"}}) {
+        EXPECT_TRUE(form.TakesEditStep(in, step));
+        const std::array<int, kPlaceCount> writes = view.label_writes;
+        const std::array<int, kPlaceCount> stepped = view.stepped;
+        user.Step(in, step);
+        EXPECT_EQ(RowTexts(), row);
+        EXPECT_EQ(view.label(Place::Degrees), degrees);
+        for (const Place label : {Place::Radians, Place::Degrees, Place::Grads}) {
+          EXPECT_EQ(view.label_writes[IndexOf(label)] - writes[IndexOf(label)], 1);
+        }
+        // The seconds box, which the angle left as it was, has no step taken.
+        EXPECT_EQ(view.stepped[IndexOf(Place::Seconds)], stepped[IndexOf(Place::Seconds)]);
+      }
+    }
+    EXPECT_EQ(user.edits, edits);  // none of the boxes' own
+  }
+}
+
+// Angles pasted one after another are undone one at a time, newest first.
+TEST_F(DmsPasteTest, EachUndoTakesBackOneAngle) {
+  user.Click(Unit::DegMinSec);
+  user.Paste(Place::Minutes, "1° 2' 3''");
+  user.Paste(Place::Seconds, "10° 20′");
+  user.Step(Place::Minutes, EditStep::Undo);
+  EXPECT_EQ(RowTexts(), (std::array<std::string, 3>{"1", "2", "3"}));
+  user.Step(Place::WholeDegrees, EditStep::Undo);
+  EXPECT_EQ(RowTexts(), (std::array<std::string, 3>{"", "", ""}));
+  EXPECT_FALSE(form.TakesEditStep(Place::WholeDegrees, EditStep::Undo));
+  user.Step(Place::Seconds, EditStep::Redo);
+  user.Step(Place::Seconds, EditStep::Redo);
+  EXPECT_EQ(RowTexts(), (std::array<std::string, 3>{"10", "20", ""}));
+  EXPECT_FALSE(form.TakesEditStep(Place::Seconds, EditStep::Redo));
+}
+
+// Any other edit of the row, of whatever box, gives each box its own undo
+// back; so does an undo that is a box's own. Other rows keep theirs.
+TEST_F(DmsPasteTest, AfterAnotherEditOfTheRowUndoIsEachBoxsOwn) {
+  const struct {
+    const char* name;
+    std::function<void(testing::FakeUser&)> edit;
+    const char* degrees;  // after one undo in the degrees box
+  } edits[] = {
+      {"a digit typed", [](testing::FakeUser& u) { u.Type(Place::Seconds, "7"); }, "1"},
+      {"the minus key", [](testing::FakeUser& u) { u.Type(Place::Minutes, "-"); }, "10"},  // the sign undone
+      {"a number pasted", [](testing::FakeUser& u) { u.Paste(Place::Minutes, "0,5"); }, "1"},
+      {"a paste that changes nothing", [](testing::FakeUser& u) { u.Paste(Place::Minutes, "30"); }, "1"},
+  };
+  for (const auto& e : edits) {
+    SCOPED_TRACE(e.name);
+    user.Click(Unit::DegMinSec);
+    user.Paste(Place::WholeDegrees, "1");
+    user.Paste(Place::Minutes, "2");
+    user.Paste(Place::Seconds, "3");
+    user.Paste(Place::WholeDegrees, "10° 30' 15''");
+    e.edit(user);
+    EXPECT_FALSE(form.TakesEditStep(Place::WholeDegrees, EditStep::Undo));
+    const std::string minutes = view.text(Place::Minutes);
+    user.Step(Place::WholeDegrees, EditStep::Undo);
+    EXPECT_EQ(view.text(Place::WholeDegrees), e.degrees);  // its own last edit, alone
+    EXPECT_EQ(view.text(Place::Minutes), minutes);
+  }
+  user.Paste(Place::Minutes, "10° 30' 15''");
+  EXPECT_FALSE(form.TakesEditStep(Place::Radians, EditStep::Undo));
+  EXPECT_FALSE(form.EditStepAsked(Place::Radians, EditStep::Undo));
+  EXPECT_TRUE(form.TakesEditStep(Place::Seconds, EditStep::Undo));
+}
+
+// An angle pasted after one undone drops the redo of the undone one in the
+// boxes it leaves as they are too: redo there cannot fill one box alone.
+TEST_F(DmsPasteTest, AnAngleAfterAnUndoneOneLeavesNoPartOfItToRedo) {
+  user.Click(Unit::DegMinSec);
+  user.Paste(Place::WholeDegrees, "1");
+  user.Paste(Place::Minutes, "2");
+  user.Paste(Place::Seconds, "3");
+  user.Paste(Place::Minutes, "10° 20' 30''");
+  user.Step(Place::Minutes, EditStep::Undo);
+  user.Paste(Place::Minutes, "4° 2' 3''");  // the seconds as they are
+  for (const Place box : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) user.Step(box, EditStep::Redo);
+  EXPECT_EQ(RowTexts(), (std::array<std::string, 3>{"4", "2", "3"}));
+  user.Step(Place::Seconds, EditStep::Undo);
+  EXPECT_EQ(RowTexts(), (std::array<std::string, 3>{"1", "2", "3"}));
+}
+
+// A text that is one number, as documents write it, goes into any box as
+// the box reads it whole; any other text as it stands.
+TEST_F(DmsPasteTest, ANumberFromADocumentGoesInAsTheBoxReadsIt) {
+  const struct {
+    const char* text;
+    const char* held;  // as it stands when the same as the text
+  } cases[] = {
+      {"0,5", "0.5"}, {"\u22125", "-5"}, {" +12,25\n", "12.25"},     {"\u00a0-0,5\u202f", "-0.5"}, {"5,", "5."},
+      {",5", ".5"},   {"0.5", "0.5"},    {"1,000,000", "1,000,000"}, {"1 000,5", "1 000,5"},       {"5e3", "5e3"},
+      {"-", "-"},     {"1,5°", "1,5°"},
+  };
+  for (const Unit unit : kUnits) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + " into unit " + std::to_string(IndexOf(unit)));
+      user.Click(unit);
+      const PasteDecision decision = form.TextPasted(PlaceOf(unit), c.text);
+      EXPECT_EQ(decision,
+                std::string_view(c.text) == c.held ? PasteDecision::Keep() : PasteDecision::ReplaceWith(c.held));
+      user.Paste(PlaceOf(unit), c.text);
+      EXPECT_EQ(view.text(PlaceOf(unit)), c.held);
+    }
+  }
+  // In the row, a whole angle comes first.
+  user.Click(Unit::DegMinSec);
+  EXPECT_EQ(form.TextPasted(Place::Minutes, "10° 30,5'"), PasteDecision::Taken());
 }
 
 }  // namespace

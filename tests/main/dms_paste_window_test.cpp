@@ -92,6 +92,11 @@ class DmsPasteWindowTest : public QObject, zimrol::testing::WindowFixture {
         {"57°17'45\"", {"57", "17", "45"}, "57.29583°"},
         {"57° 17′ 45″", {"57", "17", "45"}, "57.29583°"},
         {"-10°30'15,5\"", {"-10", "30", "15.5"}, "-10.50431°"},
+        // As a word processor turns "'" and "\"" into quotes, and with the
+        // acute accent some keyboards give.
+        {"45°30’15”", {"45", "30", "15"}, "45.50417°"},
+        {"\u221245° 30’ 15’’", {"-45", "30", "15"}, "-45.50417°"},
+        {"45°30´15´´", {"45", "30", "15"}, "45.50417°"},
     };
     const struct {
       Act act;
@@ -165,24 +170,142 @@ class DmsPasteWindowTest : public QObject, zimrol::testing::WindowFixture {
     }
   }
 
-  // Each box took its part as one edit of its own: undo in a box gives it
-  // back its text, redo the part again, and the labels follow.
-  void undoInEachBoxTakesBackItsPart() {
+  // One undo takes back the whole angle pasted, in whichever box of the row
+  // it is asked for, by the keys or by the box's own menu; redo brings the
+  // angle back; and the labels follow.
+  void oneUndoTakesBackTheAnglePasted_data() {
+    QTest::addColumn<Place>("undo_in");
+    QTest::addColumn<Place>("redo_in");
+    QTest::addColumn<bool>("by_menu");
+    for (const bool by_menu : {false, true}) {
+      for (int i = 0; i < 3; ++i) {
+        QTest::addRow("in box %d, %s", static_cast<int>(kRow[i]), by_menu ? "by the menu" : "by the keys")
+            << kRow[i] << kRow[(i + 1) % 3] << by_menu;
+      }
+    }
+  }
+  void oneUndoTakesBackTheAnglePasted() {
+    QFETCH(Place, undo_in);
+    QFETCH(Place, redo_in);
+    QFETCH(bool, by_menu);
     QTest::mouseClick(window->option(zimrol::Unit::DegMinSec), Qt::LeftButton);
     TypeRow({"1", "2", "3"});
-    Enter(Act::CtrlV, Place::Minutes, QStringLiteral("-10° 30' 15''"));
+    QTest::keyClicks(window->box(Place::Seconds), "0");  // a box that the angle leaves as it is
+    Enter(Act::CtrlV, Place::Minutes, QStringLiteral("-10° 30' 30''"));
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(RowTexts(), (QStringList{"-10", "30", "15"}));
-    QTest::keySequence(window->box(Place::Seconds), QKeySequence::Undo);
-    QCOMPARE(RowTexts(), (QStringList{"-10", "30", "3"}));
-    QTest::keySequence(window->box(Place::WholeDegrees), QKeySequence::Undo);
-    QCOMPARE(RowTexts(), (QStringList{"1", "30", "3"}));
-    QTest::keySequence(window->box(Place::Minutes), QKeySequence::Undo);
+    QCOMPARE(RowTexts(), (QStringList{"-10", "30", "30"}));
+    QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("-10.50833°"));
+    for (int round = 0; round < 2; ++round) {
+      Step(QKeySequence::Undo, undo_in, by_menu);
+      if (QTest::currentTestFailed()) return;
+      QCOMPARE(RowTexts(), (QStringList{"1", "2", "30"}));
+      QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("1.041667°"));
+      Step(QKeySequence::Redo, redo_in, by_menu);
+      if (QTest::currentTestFailed()) return;
+      QCOMPARE(RowTexts(), (QStringList{"-10", "30", "30"}));
+      QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("-10.50833°"));
+    }
+  }
+
+  // Two angles pasted one after the other: each undo takes back one.
+  void eachUndoTakesBackOneAngle() {
+    QTest::mouseClick(window->option(zimrol::Unit::DegMinSec), Qt::LeftButton);
+    TypeRow({"1", "2", "3"});
+    Enter(Act::CtrlV, Place::WholeDegrees, QStringLiteral("10° 20' 30''"));
+    Enter(Act::EditMenu, Place::Seconds, QStringLiteral("10° 40′"));
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(RowTexts(), (QStringList{"10", "40", ""}));
+    Step(QKeySequence::Undo, Place::Minutes, false);
+    QCOMPARE(RowTexts(), (QStringList{"10", "20", "30"}));
+    Step(QKeySequence::Undo, Place::Seconds, true);
     QCOMPARE(RowTexts(), (QStringList{"1", "2", "3"}));
-    QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("1.034167°"));
-    QTest::keySequence(window->box(Place::Minutes), QKeySequence::Redo);
-    QCOMPARE(window->box(Place::Minutes)->text(), QStringLiteral("30"));
-    QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("1.500833°"));
+    Step(QKeySequence::Redo, Place::WholeDegrees, false);
+    QCOMPARE(RowTexts(), (QStringList{"10", "20", "30"}));
+  }
+
+  // After the paste an edit in a box is that box's own, and so is undo
+  // from then on: it takes back the edit, then the box's part alone.
+  void undoAfterAnEditIsTheBoxsOwn() {
+    QTest::mouseClick(window->option(zimrol::Unit::DegMinSec), Qt::LeftButton);
+    TypeRow({"1", "2", "3"});
+    Enter(Act::CtrlV, Place::WholeDegrees, QStringLiteral("10° 30' 15''"));
+    if (QTest::currentTestFailed()) return;
+    QTest::keyClicks(window->box(Place::Seconds), "7");
+    QCOMPARE(RowTexts(), (QStringList{"10", "30", "157"}));
+    Step(QKeySequence::Undo, Place::Seconds, false);
+    QCOMPARE(RowTexts(), (QStringList{"10", "30", "15"}));
+    Step(QKeySequence::Undo, Place::WholeDegrees, false);
+    QCOMPARE(RowTexts(), (QStringList{"1", "30", "15"}));
+    QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("1.504167°"));
+  }
+
+  // A number written with a decimal comma, as Russian and German documents
+  // write it, or with a word processor's minus, goes into any box as the
+  // same number with a point, by every way a text is pasted or dropped, as
+  // one edit that one undo takes back. Any other text goes in as it stands.
+  void aNumberWithADecimalCommaIsPastedWithAPoint_data() {
+    QTest::addColumn<Act>("act");
+    QTest::addColumn<zimrol::Unit>("chosen");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("label");  // the degrees label, the radians one for degrees typed
+    const struct {
+      zimrol::Unit unit;
+      const char* text;
+      const char* held;
+      const char* label;
+    } cases[] = {
+        {zimrol::Unit::Radian, "0,5", "0.5", "28.64789°"},
+        {zimrol::Unit::Degree, "\u22125", "-5", "-0.08726646 рад"},
+        {zimrol::Unit::Grad, " +12,25\n", "12.25", "11.025°"},
+        {zimrol::Unit::DegMinSec, "\u22120,5", "-0.5", "-0.5°"},
+        {zimrol::Unit::Radian, "1,000,000", "1,000,000", "57.29578°"},
+        {zimrol::Unit::Radian, "1 000,5", "1 000,5", "57.29578°"},
+    };
+    const struct {
+      Act act;
+      const char* name;
+    } acts[] = {{Act::CtrlV, "Ctrl+V"},
+                {Act::ShiftInsert, "Shift+Insert"},
+                {Act::MiddleClick, "middle click"},
+                {Act::Drop, "drop"},
+                {Act::EditMenu, "edit menu"}};
+    for (const auto& c : cases) {
+      for (const auto& a : acts) {
+        QTest::addRow("%s, %s", c.text, a.name)
+            << a.act << c.unit << QString::fromUtf8(c.text) << QString::fromUtf8(c.held) << QString::fromUtf8(c.label);
+      }
+    }
+  }
+  void aNumberWithADecimalCommaIsPastedWithAPoint() {
+    QFETCH(Act, act);
+    QFETCH(zimrol::Unit, chosen);
+    QFETCH(QString, text);
+    QFETCH(QString, held);
+    QFETCH(QString, label);
+    if (!Supported(act)) QSKIP("this platform has no selection to paste");
+    QTest::mouseClick(window->option(chosen), Qt::LeftButton);
+    const Place place = zimrol::PlaceOf(chosen);
+    zimrol::ValueBox* box = window->box(place);
+    // Over a text that the paste replaces, or where the middle button or a
+    // drop puts it: into an empty box, which Enter would otherwise empty
+    // first by an edit of its own.
+    const bool into_empty = act == Act::MiddleClick || act == Act::Drop;
+    const QString before = into_empty ? QString() : QStringLiteral("12");
+    QTest::keyClicks(box, before);
+    Enter(act, place, text, /*caret_at_end=*/into_empty);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(box->text(), held);
+    QCOMPARE(window->label(chosen == zimrol::Unit::Degree ? Place::Radians : Place::Degrees)->text(), label);
+    QTest::keySequence(box, QKeySequence::Undo);
+    QCOMPARE(box->text(), before);
+    QTest::keySequence(box, QKeySequence::Redo);
+    QCOMPARE(box->text(), held);
+    if (act != Act::CtrlV) return;
+    // What is typed next is an edit of its own, as after any paste.
+    QTest::keyClicks(box, "7");
+    QTest::keySequence(box, QKeySequence::Undo);
+    QCOMPARE(box->text(), held);
   }
 
  private:
@@ -263,6 +386,29 @@ class DmsPasteWindowTest : public QObject, zimrol::testing::WindowFixture {
         break;
       }
     }
+  }
+
+  // Undo or redo in a box, by the keys or by the box's own menu.
+  void Step(QKeySequence::StandardKey step, Place place, bool by_menu) {
+    zimrol::ValueBox* box = window->box(place);
+    if (!by_menu) {
+      QTest::keySequence(box, step);
+      return;
+    }
+    const QPoint inside(box->width() / 2, box->height() / 2);
+    QContextMenuEvent opened(QContextMenuEvent::Mouse, inside, box->mapToGlobal(inside));
+    QApplication::sendEvent(box, &opened);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+    const QString caption = step == QKeySequence::Undo ? QLineEdit::tr("&Undo") : QLineEdit::tr("&Redo");
+    QAction* item = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text().startsWith(caption)) item = action;
+    }
+    QVERIFY(item != nullptr);
+    QVERIFY2(item->isEnabled(), qPrintable(caption + QStringLiteral(" is not enabled")));
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
   }
 
   // Clears the row and types its three parts, key by key.

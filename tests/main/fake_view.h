@@ -22,12 +22,16 @@ class FakeView final : public FormMainView {
   void ShowCentred() override { log.push_back("show"); }
   void CheckOption(Unit unit) override { checked = unit; }
   void PutSignInFront(Place place) override {
-    texts[IndexOf(place)].insert(0, 1, '-');
+    Record(place, "-" + texts[IndexOf(place)]);
     ++signs_put[IndexOf(place)];
   }
   void ReplaceBoxText(Place place, std::string_view text) override {
-    texts[IndexOf(place)] = std::string(text);
+    Record(place, std::string(text));
     ++replaced[IndexOf(place)];
+  }
+  std::string StepBoxEdit(Place place, EditStep step) override {
+    ++stepped[IndexOf(place)];
+    return StepHistory(place, step);
   }
   void SetBoxVisible(Place place, bool visible) override { box_visible[IndexOf(place)] = visible; }
   void FocusBox(Place place) override {
@@ -43,7 +47,7 @@ class FakeView final : public FormMainView {
     return whole_selected[IndexOf(place)] && !texts[IndexOf(place)].empty();
   }
   void ReplaceWithSign(Place place) override {
-    texts[IndexOf(place)] = "-";
+    Record(place, "-");
     whole_selected[IndexOf(place)] = false;
   }
   void SetLabelText(Place place, std::string_view text) override {
@@ -67,12 +71,33 @@ class FakeView final : public FormMainView {
   const std::string& text(Place place) const { return texts[IndexOf(place)]; }
   const std::string& label(Place place) const { return labels[IndexOf(place)]; }
 
+  // A new text of a box, as one edit of its own history.
+  void Record(Place place, std::string text) {
+    undo_texts[IndexOf(place)].push_back(std::exchange(texts[IndexOf(place)], std::move(text)));
+    redo_texts[IndexOf(place)].clear();
+  }
+  // A step back or forth over a box's history, as its undo or redo makes
+  // it; none where there is nothing to step over. The text then.
+  const std::string& StepHistory(Place place, EditStep step) {
+    std::vector<std::string>& from = (step == EditStep::Undo ? undo_texts : redo_texts)[IndexOf(place)];
+    std::vector<std::string>& to = (step == EditStep::Undo ? redo_texts : undo_texts)[IndexOf(place)];
+    if (!from.empty()) {
+      to.push_back(std::exchange(texts[IndexOf(place)], std::move(from.back())));
+      from.pop_back();
+    }
+    return texts[IndexOf(place)];
+  }
+
   // As the program starts: only the radian box shown.
   std::array<bool, kPlaceCount> box_visible = {true, false, false, false, false, false};
   std::array<bool, kPlaceCount> label_visible = {false, true, true, true, true, true};
   std::array<std::string, kPlaceCount> texts{};
   std::array<int, kPlaceCount> signs_put{};  // signs the logic put in
   std::array<int, kPlaceCount> replaced{};   // whole texts the logic put in
+  std::array<int, kPlaceCount> stepped{};    // undos and redos the logic made
+  // Each box's history: the texts before its edits, and those it undid.
+  std::array<std::vector<std::string>, kPlaceCount> undo_texts{};
+  std::array<std::vector<std::string>, kPlaceCount> redo_texts{};
   std::array<std::string, kPlaceCount> labels{};
   std::array<int, kPlaceCount> label_writes{};
   std::array<bool, kPlaceCount> out_of_range{};
@@ -118,11 +143,22 @@ class FakeUser {
     for (const char c : characters) Type(place, static_cast<char32_t>(static_cast<unsigned char>(c)));
   }
 
-  // Pastes text over the whole box, unfiltered, unless the logic takes it.
+  // Pastes text over the whole box, unfiltered: as it stands, or what the
+  // logic gives instead, unless it takes the text.
   void Paste(Place place, std::string_view text) {
     view_.whole_selected[IndexOf(place)] = false;
-    if (form_.TextPasted(place, text)) return;
-    Edit(place, std::string(text));
+    const PasteDecision decision = form_.TextPasted(place, text);
+    if (decision.action == PasteDecision::Action::Taken) return;
+    Edit(place, decision.action == PasteDecision::Action::Replace ? decision.replacement : std::string(text));
+  }
+  // Ctrl+Z or Ctrl+Shift+Z in a box: the logic's step, or the box's own.
+  void Step(Place place, EditStep step) {
+    if (form_.EditStepAsked(place, step)) return;
+    const std::string before = view_.text(place);
+    const std::string& after = view_.StepHistory(place, step);
+    if (after == before) return;
+    ++edits[IndexOf(place)];
+    form_.TextEdited(place, after);
   }
   // Ctrl+A, or Tab into the box.
   void SelectAll(Place place) { view_.whole_selected[IndexOf(place)] = true; }
@@ -132,7 +168,7 @@ class FakeUser {
  private:
   void Edit(Place place, std::string text) {
     if (view_.texts[IndexOf(place)] == text) return;  // no change, nothing to report
-    view_.texts[IndexOf(place)] = text;
+    view_.Record(place, text);
     ++edits[IndexOf(place)];
     form_.TextEdited(place, text);
   }

@@ -137,16 +137,22 @@ struct PartlyReadCase {
 };
 
 // Each text, pasted into the radian box: the mark says what was read, and
-// the value read is what ReadNumber gives, as before.
+// the value read is what ReadNumber gives, as before. A text that is one
+// number with a decimal comma or a typographic minus goes in as the box
+// reads it whole.
 TEST_F(FormMainMarksTest, ATextReadInPartIsMarkedWithWhatWasRead) {
   const PartlyReadCase cases[] = {
-      {"1,5", "1", "57.29578°"},
+      {"1,5x", "1", "57.29578°"},
       {"\xe2\x88\x92"
-       "5",
+       "5x",
        "0", "0.0°"},  // U+2212, not the minus the box reads
       {"1 000", "1", "57.29578°"},
       {"1e3", "1", "57.29578°"},
-      {"0,25", "0", "0.0°"},
+      {"0,25,", "0", "0.0°"},
+      {"1,5", "", "85.94367°"},  // in as "1.5"
+      {"\xe2\x88\x92"
+       "5",
+       "", "-286.4789°"},  // in as "-5"
       {"1.2.3", "1.2", "68.75494°"},
       {"  +2x", "+2", "114.5916°"},
       {"abc", "0", "0.0°"},

@@ -153,7 +153,7 @@ TEST_F(FormMainTest, SelectingTheSelectedUnitAgainRereadsItsBox) {
 
 TEST_F(FormMainTest, FilterDropsLettersAndTurnsACommaIntoAPoint) {
   user.Type(Place::Radians, "1ea+ /:\r");
-  user.Type(Place::Radians, U'\u0431');  // a Cyrillic letter
+  user.Type(Place::Radians, U'ж');  // a Cyrillic letter
   EXPECT_EQ(view.text(Place::Radians), "1");
   EXPECT_EQ(user.edits[IndexOf(Place::Radians)], 1);
   user.Type(Place::Radians, ",5");

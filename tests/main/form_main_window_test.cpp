@@ -76,11 +76,14 @@ class FormMainWindowTest : public QObject, zimrol::testing::WindowFixture {
 
     QTest::newRow("a digit converts") << QTestEventList(Keys().Type("1")) << "1" << 1 << "57.29578°";
     QTest::newRow("letters, blanks, signs and Enter are dropped")
-        << QTestEventList(Keys().Type("1").Type("бe Ж+/").Press(Qt::Key_Return)) << "1" << 1 << "57.29578°";
+        << QTestEventList(Keys().Type("1").Type("жe Ж+/").Press(Qt::Key_Return)) << "1" << 1 << "57.29578°";
     QTest::newRow("a key that types two digits at once is dropped")
         << QTestEventList(Keys().Type("1").TypeByOneKey("23")) << "1" << 1 << "57.29578°";
     QTest::newRow("a comma becomes a point where typed")
         << QTestEventList(Keys().Type("12").Press(Qt::Key_Left).Type(",")) << "1.2" << 2 << "68.75494°";
+    QTest::newRow("so do the Russian layout's keys of the Latin point and comma")
+        << QTestEventList(Keys().Type("45ю5").Press(Qt::Key_Home).Type("б")) << ".45.5" << 1 << "25.7831°";
+    QTest::newRow("with Caps Lock too") << QTestEventList(Keys().Type("4Ю5")) << "4.5" << 3 << "257.831°";
     QTest::newRow("minus signs the whole text, caret to the end, selection gone")
         << QTestEventList(Keys().Type("12").Press(Qt::Key_Left, Qt::ShiftModifier).Type("-")) << "-12" << 3
         << "-687.5494°";

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
@@ -59,6 +60,33 @@ void ChooseCopy(QMenu* menu) {
   menu->defaultAction()->trigger();
   menu->close();
 }
+
+// The key presses a widget is sent: each key's code on the X server and the
+// text it types under the layout in force.
+class KeyRecorder final : public QObject {
+ public:
+  explicit KeyRecorder(QWidget* watched) { watched->installEventFilter(this); }
+  QList<quint32> codes;
+  QStringList texts;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      codes << key->nativeScanCode();
+      texts << key->text();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// Runs a program of the desktop (setxkbmap, xdotool) on the test's display.
+bool Run(const QString& program, const QStringList& arguments) { return QProcess::execute(program, arguments) == 0; }
+
+// Gives the X server its Latin layout back, whatever the test left.
+struct LatinLayoutAfterwards {
+  ~LatinLayoutAfterwards() { Run(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us")}); }
+};
 
 }  // namespace
 
@@ -146,6 +174,46 @@ class KeyboardAndCopyTest : public QObject, zimrol::testing::WindowFixture {
     QCOMPARE(box->text(), QStringLiteral("12"));
   }
 
+  // Under the Russian layout the keys that carry "." and "," on a Latin
+  // keyboard type "ю" and "б", and with Caps Lock on "Ю" and "Б": each gives
+  // the point. Pressed by their key codes on a real X server, under the
+  // layout that setxkbmap loads, as a user's keyboard sends them.
+  void theRussianLayoutsKeysOfThePointAndCommaTypeAPoint() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("a real X server's keyboard is needed");
+    const LatinLayoutAfterwards restore;
+    zimrol::ValueBox* box = window->box(Place::Radians);
+    KeyRecorder keys(box);
+    // Types keys by their names or codes, and gives back what they typed.
+    const auto press = [&keys](const QStringList& names) {
+      keys.codes.clear();
+      keys.texts.clear();
+      if (!Run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + names)) return QStringList{"(xdotool)"};
+      (void)QTest::qWaitFor([&] { return keys.texts.size() == names.size(); });  // compared by the caller
+      return keys.texts;
+    };
+    const auto clear = [box] {
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(box, Qt::Key_Backspace);
+    };
+    // The keys' codes, from what they type under the Latin layout.
+    QVERIFY(Run(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us")}));
+    QCOMPARE(press({"period", "comma"}), (QStringList{".", ","}));
+    const QString point_key = QString::number(keys.codes[0]);
+    const QString comma_key = QString::number(keys.codes[1]);
+    clear();
+
+    QVERIFY(Run(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("ru")}));
+    QCOMPARE(press({"4", "5", point_key, "5"}), (QStringList{"4", "5", "ю", "5"}));
+    QCOMPARE(box->text(), QStringLiteral("45.5"));
+    QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("2606.958°"));
+    clear();
+    QCOMPARE(press({"1", comma_key, "5"}), (QStringList{"1", "б", "5"}));
+    QCOMPARE(box->text(), QStringLiteral("1.5"));
+    clear();
+    QCOMPARE(press({"Caps_Lock", "2", point_key, "5", "Caps_Lock"}), (QStringList{"", "2", "Ю", "5", ""}));
+    QCOMPARE(box->text(), QStringLiteral("2.5"));
+  }
+
   // Menu and Shift+F10 on an option button open the menu below the button,
   // "Копировать" active, so that Enter copies that button's unit.
   void contextMenuKeysOpenTheMenuAtTheButton_data() {
@@ -229,6 +297,29 @@ class KeyboardAndCopyTest : public QObject, zimrol::testing::WindowFixture {
     }
   }
 
+  // Degrees, minutes and seconds typed, the copy is the angle held: a
+  // fraction of the degrees or the minutes goes into the parts below, by
+  // Ctrl+3 as by the menu.
+  void aDegreesMinutesSecondsCopyIsTheAngleTyped_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("copy");
+    QTest::newRow("a fraction of the minutes") << QStringList{"123", "45.5", ""} << "123° 45' 30''";
+    QTest::newRow("a fraction of the degrees") << QStringList{"0.5", "0", "0"} << "0° 30' 0''";
+    QTest::newRow("negative, below one degree") << QStringList{"-0.25", "", ""} << "-0° 15' 0''";
+    QTest::newRow("whole parts as typed") << QStringList{"0", "90", "75"} << "0° 90' 75''";
+  }
+  void aDegreesMinutesSecondsCopyIsTheAngleTyped() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, copy);
+    QTest::mouseClick(window->option(Unit::DegMinSec), Qt::LeftButton);
+    const Place row[] = {Place::WholeDegrees, Place::Minutes, Place::Seconds};
+    for (int i = 0; i < 3; ++i) QTest::keyClicks(window->box(row[i]), typed[i]);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(window->focusWidget(), Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), copy);
+    QCOMPARE(MenuCopy(Unit::DegMinSec), copy);
+  }
+
   // The menu shows its unit's shortcut beside "Копировать", whose text
   // stays as it is.
   void theMenuShowsItsUnitsShortcut() {
@@ -279,7 +370,7 @@ class KeyboardAndCopyTest : public QObject, zimrol::testing::WindowFixture {
   }
 
   void aLongPasteIsTakenWhole() {
-    Paste(Place::Radians, QString(40000, QLatin1Char(' ')) + QLatin1Char('5'));
+    Paste(Place::Radians, QString(40000, QLatin1Char('0')) + QLatin1Char('5'));
     QCOMPARE(window->box(Place::Radians)->text().size(), 40001);
     QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("286.4789°"));
   }

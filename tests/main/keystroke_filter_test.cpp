@@ -23,6 +23,11 @@ TEST(FilterNumberKey, KeepsWhatANumberNeeds) {
       {kBackspace, kKeep},
       {kMinus, kKeep},  // for the key handlers, which sign the number instead
       {kComma, KeyDecision::ReplaceWith(kPoint)},
+      // The keys of "." and "," under the Russian layout, Caps Lock on or off.
+      {U'ю', KeyDecision::ReplaceWith(kPoint)},
+      {U'б', KeyDecision::ReplaceWith(kPoint)},
+      {U'Ю', KeyDecision::ReplaceWith(kPoint)},
+      {U'Б', KeyDecision::ReplaceWith(kPoint)},
       {U'\0', kDrop},
       {U'\a', kDrop},
       {U'\t', kDrop},
@@ -34,7 +39,11 @@ TEST(FilterNumberKey, KeepsWhatANumberNeeds) {
       {U':', kDrop},
       {U'e', kDrop},
       {U'\x7f', kDrop},
-      {U'\u0431', kDrop},  // a Cyrillic letter
+      {U'ж', kDrop},  // the other Cyrillic letters, those beside "ю" and "б" among them
+      {U'Ж', kDrop},
+      {U'ь', kDrop},
+      {U'э', kDrop},
+      {U'ё', kDrop},
       {U'\u0661', kDrop},  // an Arabic-Indic one: a digit, not one that numbers are read with
       {U'\uff10', kDrop},  // a full-width zero
       // Characters whose low bits are those of a digit or the point: the whole code counts.

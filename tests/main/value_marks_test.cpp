@@ -103,7 +103,7 @@ class ValueMarksTest : public QObject, zimrol::testing::WindowFixture {
     zimrol::ValueBox* box = window->box(Place::Radians);
     const QPalette colours = box->palette();
     const QImage plain = box->grab().toImage();
-    PasteOver(box, QStringLiteral("1,5"));
+    PasteOver(box, QStringLiteral("1,5,"));
     QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("57.29578°"));  // the value read, as before
     QCOMPARE(box->toolTip(), QStringLiteral("Прочитано: 1"));
     QCOMPARE(AccessibleName(box), QStringLiteral("Радианы, Прочитано: 1"));

@@ -24,6 +24,7 @@ MENU_ASKED = 2.0
 FOCUS_BY_CLICK = 2.0  # how long a click is given to put the focus in a box
 
 LETTER_V = next(i for i, key in enumerate(KEYS) if key[0] == "v")
+LETTER_Z = next(i for i, key in enumerate(KEYS) if key[0] == "z")
 
 
 class Skipped(Exception):

@@ -11,6 +11,13 @@ A "check" ends a burst: there the window is read and its promises checked.
 A "check_copy" copies a unit through its menu, a "check_shortcut_copy" by
 its shortcut (Ctrl and the unit's digit, under either layout), and both
 compare the clipboard with the unit's labels.
+A "dms_paste" pastes that copy back into its row, as the program writes it
+or as a word processor or a keyboard's accents write its marks, and may
+undo and redo it in a box of the row.
+A "number_typing" types a number into the box of the unit being typed, its
+point by any key that gives one under the layout; a "number_paste" pastes
+one as a document writes it, with a decimal comma; both check what the box
+and the labels then show.
 A "restart" ends an episode: the program is closed and started afresh, which
 bounds how much one run's pastes can explain."""
 
@@ -19,7 +26,8 @@ import random
 from keyboard import KEYS, LAYOUTS
 
 # Keys whose characters a value box takes, by their place in KEYS: the
-# digits, "-", "," (turned into "."), "." and its Cyrillic place.
+# digits, "-", "," (turned into "."), "." and the Cyrillic layout's point,
+# and the keys of "ю" and "б" there, which give the point too.
 NUMBER_KEYS = [i for i, (name, _, _) in enumerate(KEYS)
                if name in ("1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "minus", "comma", "period", "slash")]
 
@@ -35,7 +43,26 @@ ALPHABETS = {
     "blanks": " \t\u00a0",
     "letters": "eEabcxyzрадгЁёЯя°'",
     "controls": "".join(chr(c) for c in list(range(1, 32)) + [127]),
+    # What word processors and keyboards put in for a minus and the marks.
+    "typography": "\u2212\u2019\u201d\u00b4\u2032\u2033\u00ba",
 }
+
+# The signs a pasted number may carry, and what the box holds for each.
+SIGNS = {"": "", "+": "", "-": "-", "\u2212": "-"}
+# The blanks around a pasted number.
+NUMBER_BLANKS = ["", " ", "\t", "\n", "\u00a0", "\u202f", " \r\n"]
+# The keys that give the point under each layout, and with Shift where that
+# gives it too: under the Russian layout the keys of "ю" and "б" are those of
+# the Latin "." and ",", and its own point is on the Latin "/".
+POINT_KEYS = {
+    "latin": [("period", False), ("comma", False)],
+    "cyrillic": [("period", False), ("period", True), ("comma", False), ("comma", True), ("slash", False),
+                 ("slash", True)],
+}
+# How a degrees-minutes-seconds copy is written before it is pasted back:
+# as the program writes it, with a word processor's quotes (one or two
+# after the seconds) and minus, or with acute accents.
+DMS_MARKS = ["own", "own", "quotes", "single-quotes", "accents"]
 
 BURSTS_PER_EPISODE = 40
 
@@ -66,6 +93,25 @@ def _paste_recipe(rng):
     names = sorted(ALPHABETS)
     chosen = sorted(set(rng.sample(names, rng.randint(1, 4))) | ({"digits"} if rng.random() < 0.7 else set()))
     return {"seed": rng.randrange(1 << 30), "length": length, "alphabets": chosen}
+
+
+def _digits(rng):
+    return "".join(rng.choice("0123456789") for _ in range(rng.randint(1, 4)))
+
+
+def _number_typing(rng):
+    layout = rng.choice(["latin", "cyrillic", "cyrillic"])
+    point, shift = rng.choice(POINT_KEYS[layout])
+    return {"t": "number_typing", "layout": layout, "point": point, "shift": shift, "whole": _digits(rng),
+            "fraction": _digits(rng)}
+
+
+def _number_paste(rng):
+    selection = rng.choice(["clipboard", "primary"])
+    act = rng.choice(["ctrl_v", "shift_insert"]) if selection == "clipboard" else "middle"
+    number = {"sign": rng.choice(list(SIGNS)), "blanks": [rng.choice(NUMBER_BLANKS), rng.choice(NUMBER_BLANKS)],
+              "whole": _digits(rng), "fraction": _digits(rng)}
+    return {"t": "number_paste", "selection": selection, "act": act, "number": number}
 
 
 def _modifiers(rng, allowed, chance):
@@ -144,6 +190,11 @@ def generate(seed):
                 yield {"t": "check_shortcut_copy", "unit": rng.randrange(4), "layout": rng.choice(LAYOUTS)}
             if rng.random() < 0.1:
                 # The degrees-minutes-seconds copy pasted back into its row.
-                yield {"t": "dms_paste", "act": rng.choice(["ctrl_v", "shift_insert", "middle"])}
+                yield {"t": "dms_paste", "act": rng.choice(["ctrl_v", "shift_insert", "middle"]),
+                       "marks": rng.choice(DMS_MARKS), "undo_in": rng.choice([None, 2, 4, 5])}
+            if rng.random() < 0.1:
+                yield _number_typing(rng)
+            if rng.random() < 0.1:
+                yield _number_paste(rng)
             yield {"t": "check"}
         yield {"t": "restart"}

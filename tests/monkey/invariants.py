@@ -8,7 +8,7 @@ The names are those that --known-failing takes."""
 import math
 
 NAMES = ["alive", "typed-characters", "label-copies", "labels-agree", "focus", "one-about", "mapped-windows",
-         "clean-exit", "dms-paste"]
+         "clean-exit", "dms-paste", "number-entry"]
 
 DIGITS = set("0123456789")
 # What typing can put in a box: digits and "." (a typed "," arrives as "."),

@@ -16,6 +16,7 @@ from dataclasses import dataclass, field
 
 import dms_paste
 import invariants as inv
+import number_entry
 from driver import Driver, Skipped
 from keyboard import KEYS
 from session import Program
@@ -313,6 +314,10 @@ class Runner:
                     keep_going = self.check_shortcut_copy(event, at)
                 elif kind == "dms_paste":
                     keep_going = dms_paste.check(self, event, at)
+                elif kind == "number_typing":
+                    keep_going = number_entry.check_typing(self, event, at)
+                elif kind == "number_paste":
+                    keep_going = number_entry.check_paste(self, event, at)
                 elif kind == "restart":
                     keep_going = self.end_program(at)
                     if keep_going:

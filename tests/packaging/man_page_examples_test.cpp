@@ -72,6 +72,11 @@ class Window {
     logic_.form.SelectUnit(unit);
     logic_.user.Type(PlaceOf(unit), typed);
   }
+  // Types into another box of the unit's row.
+  Window& AndIn(Place place, const char* typed) {
+    logic_.user.Type(place, typed);
+    return *this;
+  }
   // What a unit's label or labels show.
   std::string Shows(Unit unit) const {
     const FakeView& view = logic_.view;
@@ -89,12 +94,15 @@ TEST(ManPageExamples, AreWhatTheProgramShows) {
   ASSERT_FALSE(page.empty()) << "cannot read " << ZIMROL_MAN_PAGE;
   const std::map<std::string, std::string> defined = Definitions(page);
 
-  // 1 typed in the radian box, and in the degree box, as the page says.
+  // 1 typed in the radian box, and in the degree box, and 123 and 45.5 in
+  // the degrees and minutes boxes, as the page says.
   Window one_radian(".", Unit::Radian, "1");
   Window one_degree(".", Unit::Degree, "1");
   Window one_degree_beside_dms(".", Unit::DegMinSec, "1");
   // The separator Qt reads for fa_IR, U+066B ARABIC DECIMAL SEPARATOR.
   Window one_radian_under_fa_ir("\xd9\xab", Unit::Radian, "1");
+  Window typed_minutes_fraction(".", Unit::DegMinSec, "123");
+  typed_minutes_fraction.AndIn(Place::Minutes, "45.5");
   const std::map<std::string, std::string> shown = {
       {"degrees-of-1-radian", one_radian.Shows(Unit::Degree)},
       {"dms-of-1-radian", one_radian.Shows(Unit::DegMinSec)},
@@ -106,6 +114,7 @@ TEST(ManPageExamples, AreWhatTheProgramShows) {
       {"copy-of-1-radian-in-degrees", one_radian.Copies(Unit::Degree)},
       {"copy-of-1-radian-in-dms", one_radian.Copies(Unit::DegMinSec)},
       {"copy-of-1-radian-in-grads", one_radian.Copies(Unit::Grad)},
+      {"copy-of-123-and-45.5-minutes", typed_minutes_fraction.Copies(Unit::DegMinSec)},
   };
   for (const auto& [name, value] : shown) {
     SCOPED_TRACE(name);

@@ -132,6 +132,9 @@ void FormMainWindow::BuildControls() {
     box->SetDescriber(
         [this, place] { return UnitOf(place) == logic_.selected_unit() ? FromUtf8(logic_.Conversions()) : QString(); });
     box->SetPasteHandler([this, place](const QString& text) { return logic_.TextPasted(place, text.toStdString()); });
+    box->SetEditStepHandler([this, place](EditStep step, bool make) {
+      return make ? logic_.EditStepAsked(place, step) : logic_.TakesEditStep(place, step);
+    });
     connect(box, &QLineEdit::textChanged, this,
             [this, place](const QString& text) { logic_.TextEdited(place, text.toStdString()); });
     const bool typed_in = RowOf(start).test(IndexOf(place));
@@ -260,7 +263,18 @@ void FormMainWindow::ReplaceBoxText(Place place, std::string_view text) {
   ValueBox* edit = box(place);
   const QSignalBlocker quiet(edit);
   edit->selectAll();
-  edit->insert(FromUtf8(text));
+  edit->InsertAsOneEdit(FromUtf8(text));
+}
+
+std::string FormMainWindow::StepBoxEdit(Place place, EditStep step) {
+  ValueBox* edit = box(place);
+  const QSignalBlocker quiet(edit);
+  if (step == EditStep::Undo) {
+    edit->undo();
+  } else {
+    edit->redo();
+  }
+  return edit->text().toStdString();
 }
 
 void FormMainWindow::SetBoxVisible(Place place, bool visible) { SetVisibleAfresh(*box(place), visible); }

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/unit.h"
@@ -72,6 +73,7 @@ class FormMainWindow : public QWidget, private FormMainView {
   void CheckOption(Unit unit) override;
   void PutSignInFront(Place place) override;
   void ReplaceBoxText(Place place, std::string_view text) override;
+  std::string StepBoxEdit(Place place, EditStep step) override;
   void SetBoxVisible(Place place, bool visible) override;
   void FocusBox(Place place) override;
   void PutCaretAtEnd(Place place) override;

@@ -15,7 +15,7 @@ std::string CopyValueText(const Angle& angle, Unit unit, std::string_view decima
   switch (unit) {
     case Unit::Radian: return FormatValue(angle.radians, kRadiansPattern, decimal_separator);
     case Unit::Degree: return FormatValue(angle.degrees, kDegreesPattern, decimal_separator);
-    case Unit::DegMinSec: return FormatDms(ShownDmsParts(angle.degrees, angle.dms), kDmsCopyPatterns);
+    case Unit::DegMinSec: return FormatDms(CopiedDmsParts(angle.degrees, angle.dms), kDmsCopyPatterns);
     case Unit::Grad: break;
   }
   return FormatValue(angle.grads, kGradsPattern, decimal_separator);

@@ -14,9 +14,10 @@ namespace zimrol {
 
 // The clipboard text of a unit, rendered from the stored angle alone:
 // "57.29578°", "1.0 рад" (always with the unit word), "63.66198 град", or for
-// degrees-minutes-seconds the magnitudes of dms joined as "12° 30' 0''", with
-// a leading "-" when the degrees are below zero (-0.0 is not). The separator
-// is used as it is: AngleState's never is a comma.
+// degrees-minutes-seconds the magnitudes of dms joined as "12° 30' 0''", a
+// fraction typed in the degrees or minutes carried into the parts below
+// (CopiedDmsParts), with a leading "-" when the degrees are below zero (-0.0
+// is not). The separator is used as it is: AngleState's never is a comma.
 std::string CopyValueText(const Angle& angle, Unit unit, std::string_view decimal_separator);
 
 // What assistive technology is told of a copy: "Скопировано: " and the text,

@@ -51,6 +51,7 @@ void FormMain::SelectUnit(Unit unit) {
 }
 
 void FormMain::TextEdited(Place place, std::string_view text) {
+  if (UnitOf(place) == Unit::DegMinSec) ForgetRowFills();  // the boxes step their own histories again
   state_.set_text(place, text);
   MarkPartlyRead(place, text);
   Recalculate(place);

@@ -11,16 +11,20 @@
 // The option buttons select the unit, which re-reads that unit's boxes; a
 // right press on a unit opens the menu that copies it. A pasted text is
 // offered to TextPasted before the box takes it: a whole degrees-minutes-
-// seconds angle fills its row's three boxes.
+// seconds angle fills its row's three boxes, which one undo empties again,
+// and a number with a decimal comma goes in with a point.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/angle_state.h"
+#include "core/dms_text.h"
 #include "core/unit.h"
 #include "core/value_place.h"
+#include "ui/main/logic/box_edits.h"
 #include "ui/main/logic/form_main_view.h"
 #include "ui/main/logic/keystroke_filter.h"
 #include "ui/main/logic/label_freshness.h"
@@ -57,12 +61,24 @@ class FormMain {
   // keeps it, inserts another instead or drops it. Enter, which is dropped,
   // has the conversions announced.
   KeyDecision KeyTyped(Place place, char32_t typed);
-  // A text about to enter a box by a paste or a drop. A whole angle in
-  // degrees, minutes and seconds (ReadDmsText) entering a box of that row
-  // fills the row's three boxes instead, and the row converts once: true,
-  // and the box inserts nothing. Anything else is the box's to insert, as
-  // it stands: false. Only pastes come here, never a typed key.
-  bool TextPasted(Place place, std::string_view pasted);
+  // A text about to enter a box by a paste or a drop; only pastes come
+  // here, never a typed key. A whole angle in degrees, minutes and seconds
+  // (ReadDmsText) entering a box of that row fills the row's three boxes
+  // instead, and the row converts once: Taken, and the box inserts nothing.
+  // A text that is one number and nothing else (PlainNumberText) goes in as
+  // a box reads it whole, a decimal comma as a point, a typographic minus
+  // as "-", without the blanks around: Replace, when that differs. Any
+  // other text is the box's to insert as it stands: Keep.
+  PasteDecision TextPasted(Place place, std::string_view pasted);
+  // Undo or redo asked for in a box, by its keys or its menu. Right after
+  // whole angles filled the degrees-minutes-seconds row, undo in any box
+  // of the row takes back the last angle's parts from all three boxes at
+  // once, and redo brings them back, each with one conversion: true. Any
+  // other edit of a box of the row ends that, and a step the logic does
+  // not take is the box's own: false.
+  bool EditStepAsked(Place place, EditStep step);
+  // Whether EditStepAsked would take the step now, for the box's menu.
+  bool TakesEditStep(Place place, EditStep step) const;
 
   // A press of a mouse button on a unit's option button or value label.
   void PressOnUnit(Unit unit, MouseButton button);
@@ -105,9 +121,15 @@ class FormMain {
   void MarkPartlyRead(Place place, std::string_view text);
   // Follows a place's Change: marks the labels shown that it left stale.
   void MarkStaleLabels(Place place, bool held, PlaceSet written);
+  // Fills the degrees-minutes-seconds row with a whole angle pasted into
+  // one of its boxes.
+  void FillDmsRow(Place pasted_into, DmsText angle);
+  // After an edit of the row's own: undo and redo are each box's again.
+  void ForgetRowFills();
   // Stores the numbers of the degrees-minutes-seconds row's boxes, whose
-  // texts changed together by a paste into one of them, and converts once.
-  void RecalculateDmsRow(Place pasted_into);
+  // texts changed together by a paste into one of them or by a step back
+  // or forth over one, and converts once.
+  void RecalculateDmsRow(Place edited_in);
   // A box is marked while its own number lies beyond the float range, or
   // while its row's last recalculation, from it, failed there.
   void MarkOutOfRange(Place place, bool out_of_range);
@@ -124,6 +146,11 @@ class FormMain {
   std::array<std::string, kPlaceCount> partly_read_;
   LabelFreshness freshness_;
   PlaceSet stale_;
+  // The boxes of the degrees-minutes-seconds row that each angle pasted
+  // into it changed, oldest first, and those of the angles undone, the last
+  // undone last; both forgotten at any other edit of the row.
+  std::vector<PlaceSet> row_fills_;
+  std::vector<PlaceSet> undone_row_fills_;
   Unit selected_unit_ = Unit::Radian;  // the unit the window starts with
   Unit menu_unit_ = Unit::Radian;
   bool about_open_ = false;

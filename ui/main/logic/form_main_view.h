@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/unit.h"
 #include "core/value_place.h"
+#include "ui/main/logic/box_edits.h"
 
 namespace zimrol {
 
@@ -33,9 +35,13 @@ class FormMainView {
   // Puts a "-" in front of a box's text, as an edit the box can undo, and
   // does not report it as an edit. The caret stays at its character.
   virtual void PutSignInFront(Place place) = 0;
-  // Replaces a box's whole text, as one edit the box can undo, and does not
-  // report it as an edit; the caret goes to the end.
+  // Replaces a box's whole text, as one edit the box can undo, apart from
+  // the edits before and after it, and does not report it as an edit; the
+  // caret goes to the end.
   virtual void ReplaceBoxText(Place place, std::string_view text) = 0;
+  // Steps back or forth over the box's own last edit, as its undo or redo
+  // does, and does not report it as an edit: the box's text now.
+  virtual std::string StepBoxEdit(Place place, EditStep step) = 0;
   virtual void SetBoxVisible(Place place, bool visible) = 0;
   virtual void FocusBox(Place place) = 0;
   virtual void PutCaretAtEnd(Place place) = 0;

@@ -13,7 +13,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <limits>
+#include <optional>
 
+#include "platform/utf8.h"
 #include "ui/main/widgets/partly_read_frame.h"
 
 namespace zimrol {
@@ -56,6 +58,13 @@ bool PastesClipboard(const QKeyEvent& event) {
 
 QString ClipboardText() { return QGuiApplication::clipboard()->text(QClipboard::Clipboard); }
 
+// The step of the box's history that a key asks for, if any.
+std::optional<EditStep> EditStepOf(const QKeyEvent& event) {
+  if (event.matches(QKeySequence::Undo)) return EditStep::Undo;
+  if (event.matches(QKeySequence::Redo)) return EditStep::Redo;
+  return std::nullopt;
+}
+
 }  // namespace
 
 ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
@@ -69,9 +78,17 @@ void ValueBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  if (kind == KeyKind::Editing && paste_handler_ && PastesClipboard(*event) && OfferPaste(ClipboardText())) {
+  if (kind == KeyKind::Editing && paste_handler_ && PastesClipboard(*event) &&
+      !PasteAsDecided(OfferPaste(ClipboardText()))) {
     event->accept();
     return;
+  }
+  if (kind == KeyKind::Editing) {
+    const std::optional<EditStep> step = EditStepOf(*event);
+    if (step && OfferEditStep(*step, true)) {
+      event->accept();
+      return;
+    }
   }
   if (kind == KeyKind::Editing || !key_handler_) {
     QLineEdit::keyPressEvent(event);
@@ -102,50 +119,121 @@ void ValueBox::paintEvent(QPaintEvent* event) {
   if (partly_read_mark_) PaintPartlyReadFrame(*this);
 }
 
-bool ValueBox::OfferPaste(const QString& pasted) {
-  return paste_handler_ && !pasted.isEmpty() && paste_handler_(pasted);
+PasteDecision ValueBox::OfferPaste(const QString& pasted) {
+  if (!paste_handler_ || pasted.isEmpty()) return PasteDecision::Keep();
+  return paste_handler_(pasted);
+}
+
+bool ValueBox::PasteAsDecided(const PasteDecision& decision) {
+  switch (decision.action) {
+    case PasteDecision::Action::Keep: return true;
+    case PasteDecision::Action::Replace: InsertAsOneEdit(FromUtf8(decision.replacement)); break;
+    case PasteDecision::Action::Taken: break;
+  }
+  return false;
+}
+
+void ValueBox::InsertAsOneEdit(const QString& text) {
+  // QLineEdit::insert joins its characters to the undo step of those typed
+  // just before, and those typed next to its own; QLineEdit's paste keeps
+  // them apart by ending the step on either side. Over a selection the
+  // step ends at the selection already.
+  if (!hasSelectedText()) EndUndoStep();
+  insert(text);
+  EndUndoStep();
+}
+
+void ValueBox::EndUndoStep() {
+  // A caret that moves ends the step: the only way QLineEdit offers. An
+  // empty box has no caret to move; where a selection's removal emptied
+  // it, what goes in next joins that step, as a typed character would.
+  if (text().isEmpty()) return;
+  const int caret = cursorPosition();
+  setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
+  setCursorPosition(caret);
 }
 
 void ValueBox::PasteClipboard() {
-  if (!OfferPaste(ClipboardText())) paste();
+  if (PasteAsDecided(OfferPaste(ClipboardText()))) paste();
+}
+
+bool ValueBox::OfferEditStep(EditStep step, bool make) const {
+  return edit_step_handler_ && edit_step_handler_(step, make);
+}
+
+void ValueBox::StepEdit(EditStep step) {
+  if (OfferEditStep(step, true)) return;
+  if (step == EditStep::Undo) {
+    undo();
+  } else {
+    redo();
+  }
 }
 
 void ValueBox::mouseReleaseEvent(QMouseEvent* event) {
   // Where the platform has a selection, the middle button pastes it at the
-  // caret that its press placed.
-  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
-      OfferPaste(QGuiApplication::clipboard()->text(QClipboard::Selection))) {
-    event->accept();
-    return;
+  // caret that its press placed, as QLineEdit does it: with nothing
+  // selected.
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+    const PasteDecision decision = OfferPaste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    if (decision.action != PasteDecision::Action::Keep) {
+      deselect();
+      PasteAsDecided(decision);
+      event->accept();
+      return;
+    }
   }
   QLineEdit::mouseReleaseEvent(event);
 }
 
 void ValueBox::dropEvent(QDropEvent* event) {
   // Text dragged within the box is its own, moved: not a new entry.
-  if (event->source() != this && event->mimeData()->hasText() && OfferPaste(event->mimeData()->text())) {
-    event->acceptProposedAction();
-    // The drop caret that the drag showed goes, as when a drag leaves.
-    QDragLeaveEvent left;
-    QLineEdit::dragLeaveEvent(&left);
-    return;
+  const PasteDecision decision = event->source() != this && event->mimeData()->hasText()
+                                     ? OfferPaste(event->mimeData()->text())
+                                     : PasteDecision::Keep();
+  switch (decision.action) {
+    case PasteDecision::Action::Keep: QLineEdit::dropEvent(event); return;
+    case PasteDecision::Action::Replace: {
+      // Dropped as QLineEdit drops a text, where it is let go, in its place.
+      QMimeData replaced_text;
+      replaced_text.setText(FromUtf8(decision.replacement));
+      QDropEvent replaced(event->position(), event->possibleActions(), &replaced_text, event->buttons(),
+                          event->modifiers(), event->type());
+      replaced.setDropAction(event->dropAction());
+      QLineEdit::dropEvent(&replaced);
+      event->setDropAction(replaced.dropAction());
+      event->setAccepted(replaced.isAccepted());
+      return;
+    }
+    case PasteDecision::Action::Taken: break;
   }
-  QLineEdit::dropEvent(event);
+  event->acceptProposedAction();
+  // The drop caret that the drag showed goes, as when a drag leaves.
+  QDragLeaveEvent left;
+  QLineEdit::dragLeaveEvent(&left);
 }
 
 void ValueBox::contextMenuEvent(QContextMenuEvent* event) {
-  if (!paste_handler_) {
+  if (!paste_handler_ && !edit_step_handler_) {
     QLineEdit::contextMenuEvent(event);
     return;
   }
-  // The box's own menu, as QLineEdit opens it, with its Paste item routed
-  // through the handler. Qt connects that item to paste() by name, and
-  // the only sure way to find it, whatever the captions' language, is to
-  // take that connection back.
+  // The box's own menu, as QLineEdit opens it, with its Paste, Undo and
+  // Redo items routed through the handlers. Qt connects those items to its
+  // slots by name, and the only sure way to find them, whatever the
+  // captions' language, is to take those connections back. An undo or redo
+  // that the handler takes is there to choose whether the box has one of
+  // its own or not.
   QMenu* menu = createStandardContextMenu();
   for (QAction* action : menu->actions()) {
     if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
       connect(action, &QAction::triggered, this, [this] { PasteClipboard(); });
+    }
+    for (const EditStep step : {EditStep::Undo, EditStep::Redo}) {
+      const char* slot = step == EditStep::Undo ? SLOT(undo()) : SLOT(redo());
+      if (!disconnect(action, SIGNAL(triggered()), this, slot)) continue;
+      connect(action, &QAction::triggered, this, [this, step] { StepEdit(step); });
+      if (OfferEditStep(step, false)) action->setEnabled(true);
     }
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);

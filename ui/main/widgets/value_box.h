@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+#include "ui/main/logic/box_edits.h"
 #include "ui/main/logic/keystroke_filter.h"
 
 namespace zimrol {
@@ -19,15 +20,19 @@ namespace zimrol {
 // no character (Delete, arrows, Home, End) and the Ctrl shortcuts keep their
 // usual effect; pasted text is not filtered. A text about to enter by a
 // paste (the paste keys, a middle click, the box's own menu) or by a drop
-// from elsewhere is offered to a paste handler first, which may take it
-// over: the box then inserts nothing.
+// from elsewhere is offered to a paste handler first, which may have
+// another text go in instead, as one edit, or take it over: the box then
+// inserts nothing. Undo and redo, by the keys or the box's own menu, are
+// offered to an edit step handler first, which may take them over.
 class ValueBox : public QLineEdit {
   Q_OBJECT
 
  public:
   using KeyHandler = std::function<KeyDecision(char32_t typed)>;
-  // True when the handler took the text, and set what it wanted itself.
-  using PasteHandler = std::function<bool(const QString& pasted)>;
+  using PasteHandler = std::function<PasteDecision(const QString& pasted)>;
+  // Whether the handler takes an undo or a redo over (and, asked to, has
+  // made it), or leaves it to the box.
+  using EditStepHandler = std::function<bool(EditStep step, bool make)>;
 
   // What describes the box to a screen reader, asked only when one reads
   // it: the box's accessible description where there is none.
@@ -49,6 +54,11 @@ class ValueBox : public QLineEdit {
   void SetPartlyReadMark(bool marked);
 
   void SetPasteHandler(PasteHandler handler) { paste_handler_ = std::move(handler); }
+  void SetEditStepHandler(EditStepHandler handler) { edit_step_handler_ = std::move(handler); }
+
+  // Inserts a text at the caret, over the selection, as one step of the
+  // box's undo, apart from the edits before and after it, as a paste is.
+  void InsertAsOneEdit(const QString& text);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -58,15 +68,24 @@ class ValueBox : public QLineEdit {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  bool OfferPaste(const QString& pasted);
+  PasteDecision OfferPaste(const QString& pasted);
+  // A paste that the handler did not take over, of the text it decided:
+  // whether the box is still to paste the text as it stands.
+  bool PasteAsDecided(const PasteDecision& decision);
   // The menu's Paste: the clipboard's text, offered, else pasted as usual.
   void PasteClipboard();
+  // Undo or redo, as the handler makes it or as the box's own.
+  bool OfferEditStep(EditStep step, bool make) const;
+  void StepEdit(EditStep step);
+  // Moves the caret aside and back, which ends the box's current undo step.
+  void EndUndoStep();
 
   KeyHandler key_handler_;
   bool partly_read_mark_ = false;
   Describer describer_;
   mutable bool described_ = false;
   PasteHandler paste_handler_;
+  EditStepHandler edit_step_handler_;
 };
 
 }  // namespace zimrol
