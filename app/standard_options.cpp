@@ -19,6 +19,7 @@ std::string HelpText() {
          "\n"
          "      --help     display this help and exit\n"
          "      --version  output version information and exit\n"
+         "      --convert  convert in the terminal (below)\n"
          "\n"
          "Every other option is Qt's own, such as -platform NAME, -display DISPLAY or\n"
          "-style NAME; Qt's documentation of QGuiApplication and QApplication lists them.\n"
