@@ -114,8 +114,10 @@ void Format(std::string& text, Number value, const NumberPattern& pattern, std::
   // Into a local buffer and then copied once, into the storage the text
   // has; only a value of many digits under many positions needs more.
   std::array<char, 64> local;
+  text.clear();
   if (bound <= local.size()) {
-    text.assign(local.data(), Render(local.data(), negative, decimal, pattern, decimal_separator));
+    const char* const end = Render(local.data(), negative, decimal, pattern, decimal_separator);
+    text.append(local.data(), static_cast<std::size_t>(end - local.data()));
     return;
   }
   text.resize(bound);

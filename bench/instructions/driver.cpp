@@ -11,7 +11,7 @@
 // valgrind the requests do nothing and the driver only runs the bodies and
 // checks them.
 //
-//   instruction_driver [runs]      (default 100)
+//   instruction_driver [runs]      (default 80)
 
 #include <valgrind/callgrind.h>
 
@@ -112,7 +112,7 @@ bool CountRow(const zimrol::bench::KeyRow& row, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = argc > 1 ? std::atoi(argv[1]) : 100;
+  const int runs = argc > 1 ? std::atoi(argv[1]) : 80;
   if (runs <= 0) {
     std::fprintf(stderr, "usage: %s [runs]\n", argv[0]);
     return 2;
