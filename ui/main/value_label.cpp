@@ -22,25 +22,15 @@ ValueLabel::ValueLabel(const QString& unit, QWidget* parent) : QLabel(parent), w
   // Screen readers hear the value as the name (AccessibleValueLabel). The
   // widget's own name is set only because QLabel, while it has none, tells
   // of every new text as a new name itself, and looks the label's interface
-  // up for that even when no screen reader listens; SetValue tells it only
+  // up for that even when no screen reader listens; a new value is told only
   // to one that does.
   setAccessibleName(unit);
-}
-
-void ValueLabel::SetValue(const QString& value) {
-  if (value == value_) return;
-  utf8_value_ = value.toStdString();
-  ChangeValue(value);
 }
 
 void ValueLabel::SetUtf8Value(std::string_view value) {
   if (value == utf8_value_) return;
   utf8_value_.assign(value);
-  ChangeValue(FromUtf8(value));
-}
-
-void ValueLabel::ChangeValue(const QString& value) {
-  value_ = value;
+  value_ = FromUtf8(value);
   ShowFitted();
   TellRenamed();
 }

@@ -39,8 +39,7 @@ class ValueLabel : public QLabel {
     label.setIndent(2);
   }
 
-  void SetValue(const QString& value);
-  // The same from UTF-8 text, converted only when it differs from the last.
+  // The value, from UTF-8 text, converted only when it differs from the last.
   void SetUtf8Value(std::string_view value);
   const QString& value() const { return value_; }
   // A word the accessible name carries after the value ("устарело"), as
@@ -60,7 +59,6 @@ class ValueLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void ChangeValue(const QString& value);
   void ShowFitted();
   // contentsRect() at this size of the label; it asks the window for its
   // safe-area margins each time.
