@@ -49,19 +49,11 @@ void ValueLabel::TellRenamed() {
   QAccessible::updateAccessibility(&renamed);
 }
 
-const QRect& ValueLabel::Contents() {
-  if (contents_at_ != size()) {
-    contents_ = contentsRect();
-    contents_at_ = size();
-  }
-  return contents_;
-}
-
 // Where QLabel sets plain text: the contents less the margin and, on the
 // side the text is aligned to, the indent.
 QRect ValueLabel::TextRect(Qt::Alignment alignment) {
   const int margin = this->margin();
-  QRect room = Contents().adjusted(margin, margin, -margin, -margin);
+  QRect room = contentsRect().adjusted(margin, margin, -margin, -margin);
   int indent = this->indent();
   // QLabel's own indent when none is set, for a label with a frame.
   if (indent < 0 && frameWidth() > 0) indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
@@ -73,15 +65,8 @@ QRect ValueLabel::TextRect(Qt::Alignment alignment) {
   return room;
 }
 
-// The width of TextRect for a value label's look (an indent of its own, the
-// text aligned left or right), worked out with less at every new value.
-int ValueLabel::TextWidth() {
-  const int indent = this->indent();
-  return Contents().width() - 2 * margin() - (indent > 0 ? indent : 0);
-}
-
 void ValueLabel::ShowFitted() {
-  const int room = TextWidth();
+  const int room = TextRect(alignment()).width();
   const bool fits = width_bound_.SurelyFits(value_, room) || fontMetrics().horizontalAdvance(value_) <= room;
   const QString shown = fits ? value_ : fontMetrics().elidedText(value_, Qt::ElideRight, room);
   setText(shown);  // which returns at once when the text is the same
@@ -96,7 +81,7 @@ void ValueLabel::paintEvent(QPaintEvent* event) {
     return;
   }
   QPainter painter(this);
-  if (!Contents().contains(event->rect())) drawFrame(&painter);
+  if (!contentsRect().contains(event->rect())) drawFrame(&painter);
   const QString shown = text();
   const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
   const Qt::Alignment alignment = QStyle::visualAlignment(direction, this->alignment());
@@ -114,7 +99,6 @@ void ValueLabel::resizeEvent(QResizeEvent* event) {
 
 void ValueLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
-  if (event->type() == QEvent::ContentsRectChange) contents_at_ = QSize();
   if (event->type() == QEvent::FontChange) width_bound_ = TextWidthBound(font());
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ShowFitted();
 }

@@ -60,11 +60,7 @@ class ValueLabel : public QLabel {
 
  private:
   void ShowFitted();
-  // contentsRect() at this size of the label; it asks the window for its
-  // safe-area margins each time.
-  const QRect& Contents();
   QRect TextRect(Qt::Alignment alignment);
-  int TextWidth();
   // Tells a listening screen reader that the name changed.
   void TellRenamed();
 
@@ -72,8 +68,6 @@ class ValueLabel : public QLabel {
   QString note_;
   std::string utf8_value_;  // the value in UTF-8
   TextWidthBound width_bound_;
-  QRect contents_;
-  QSize contents_at_;  // invalid until worked out, and after a change
 };
 
 }  // namespace zimrol
