@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <utility>
 
 #include "platform/utf8.h"
 
@@ -28,9 +29,9 @@ ValueLabel::ValueLabel(const QString& unit, QWidget* parent) : QLabel(parent), w
 }
 
 void ValueLabel::SetUtf8Value(std::string_view value) {
-  if (value == utf8_value_) return;
-  utf8_value_.assign(value);
-  value_ = FromUtf8(value);
+  QString changed = FromUtf8(value);
+  if (changed == value_) return;
+  value_ = std::move(changed);
   ShowFitted();
   TellRenamed();
 }

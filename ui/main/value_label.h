@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QString>
-#include <string>
 #include <string_view>
 
 #include "ui/main/text_width_bound.h"
@@ -39,7 +38,7 @@ class ValueLabel : public QLabel {
     label.setIndent(2);
   }
 
-  // The value, from UTF-8 text, converted only when it differs from the last.
+  // The value, from UTF-8 text.
   void SetUtf8Value(std::string_view value);
   const QString& value() const { return value_; }
   // A word the accessible name carries after the value ("устарело"), as
@@ -66,7 +65,6 @@ class ValueLabel : public QLabel {
 
   QString value_;
   QString note_;
-  std::string utf8_value_;  // the value in UTF-8
   TextWidthBound width_bound_;
 };
 
