@@ -19,7 +19,7 @@ constexpr int kDoubleDigits = 15;
 // A whole number of at most `significant` digits is its own rounding, and
 // its digits come far cheaper than a float's: the minutes, seconds and
 // whole degrees of every breakdown are such numbers.
-// Without it the core keystroke of gate row radian-short-digit is 10.9x to_chars, over its goal of 8.
+// Without it a core keystroke costs up to 10.8x to_chars (gate row radian-long-backspace; goal 8), FormatValue 2.03x.
 // The cast is exact below the limit, which is far inside the integer's range.
 template <class Number>
 bool IsShortWholeNumber(Number magnitude, Number limit) {
@@ -46,7 +46,7 @@ Decimal FromToChars(Number magnitude) {
   const char* const end =
       std::to_chars(text, text + decimal.digits.size(), magnitude, std::chars_format::scientific, significant - 1).ptr;
   // Past "d.", the digits and the 'e': a sign and two or three digits.
-  // Read by from_chars, FormatValue costs 2.00x to_chars (its goal is 2) and a core keystroke up to 7.95x (goal 8).
+  // Read by from_chars, FormatValue costs 2.00x to_chars (goal 2) and a core keystroke up to 7.93x (goal 8).
   const char* const sign = text + significant + 2;
   int exponent = (sign[1] - '0') * 10 + (sign[2] - '0');
   if (end - sign == 4) exponent = exponent * 10 + (sign[3] - '0');

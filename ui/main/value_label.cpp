@@ -68,6 +68,7 @@ QRect ValueLabel::TextRect(Qt::Alignment alignment) {
 
 void ValueLabel::ShowFitted() {
   const int room = TextRect(alignment()).width();
+  // Without the bound: 7 to 12 % more a window keystroke (gate rows grad-long-backspace, minutes-short-backspace).
   const bool fits = width_bound_.SurelyFits(value_, room) || fontMetrics().horizontalAdvance(value_) <= room;
   const QString shown = fits ? value_ : fontMetrics().elidedText(value_, Qt::ElideRight, room);
   setText(shown);  // which returns at once when the text is the same

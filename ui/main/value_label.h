@@ -55,6 +55,7 @@ class ValueLabel : public QLabel {
   // As QLabel paints plain text, less the sunken panel where only the
   // contents are repainted, as for every new value: QLabel would draw the
   // panel each time, only for the clip to drop it, a fifth of the cost.
+  // QLabel's own painting: 5 to 8 % more a window keystroke (gate rows degree-long-backspace, dms-short-backspace).
   void paintEvent(QPaintEvent* event) override;
 
  private:
