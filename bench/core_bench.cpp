@@ -4,8 +4,9 @@
 
 // Digit generation and the conversion core, timed. BM_ToCharsFloor is the
 // floor: std::to_chars of a float at 7 significant digits into a buffer.
-// BM_CoreKey/N is row N of bench/key_rows.h, the key measured alone. The
-// bodies are core_bodies.h's, which the instruction count gate counts.
+// BM_CoreKey/N is row N of bench/key_rows.h: its key and the key that
+// undoes it. The bodies are core_bodies.h's, which the instruction count
+// gate counts.
 
 #include <benchmark/benchmark.h>
 
@@ -38,11 +39,11 @@ void BM_CoreKey(benchmark::State& state) {
   const bench::KeyRow& row = bench::kKeyRows[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(std::string(row.name));
   bench::CoreKeys body(row);
+  // Both keys of the row in each iteration: stopping the clock for the
+  // second would cost more than a key.
   for (auto _ : state) {
     body.Run();
-    state.PauseTiming();
     body.Undo();
-    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_CoreKey)->DenseRange(0, static_cast<int>(bench::kKeyRows.size()) - 1);
