@@ -4,9 +4,9 @@
 
 #pragma once
 
-// One run of each core benchmark: Google Benchmark's loops time them
-// (core_bench) and the instruction count gate counts them (bench/instructions).
-// Each Run() is one iteration.
+// The core benchmarks' bodies: Google Benchmark's loops time them
+// (core_bench) and the instruction count gate counts them
+// (bench/instructions). Each Run() is one iteration.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <string>
 
+#include "bench/key_rows.h"
 #include "core/angle_state.h"
 #include "core/format_value.h"
 #include "core/number_patterns.h"
@@ -55,24 +56,30 @@ class FormatValueRun {
   std::size_t i_ = 0;
 };
 
-// One Change of a unit's box after a typical keystroke, with every label the
-// recalculation writes. Two texts alternate so every run really recomputes.
-class Keystroke {
+// A row's key (key_rows.h) as the core sees it: the box's new text and
+// its Change, with every label the recalculation writes. Run() is the key
+// measured, Undo() the other key, which gives the row's text before it
+// again.
+class CoreKeys {
  public:
-  explicit Keystroke(Unit unit) : place_(PlaceOf(unit)) {}
+  explicit CoreKeys(const KeyRow& row) : place_(row.place), before_(TextBefore(row)), after_(TextAfter(row)) {
+    Change(before_);
+  }
+  void Run() { Change(after_); }
+  void Undo() { Change(before_); }
 
-  void Run() {
-    angle_.set_text(place_, kTexts[i_++ & 1]);
+ private:
+  void Change(const std::string& text) {
+    angle_.set_text(place_, text);
     Recalc result = angle_.Change(place_);
     benchmark::DoNotOptimize(result);
     benchmark::DoNotOptimize(angle_.TakeWrittenLabels());
   }
 
- private:
-  static constexpr std::array<const char*, 2> kTexts = {"12.3456", "12.34567"};
-  AngleState angle_{","};
+  AngleState angle_{"."};
   Place place_;
-  std::size_t i_ = 0;
+  std::string before_;
+  std::string after_;
 };
 
 }  // namespace zimrol::bench

@@ -2,32 +2,67 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// One key event into the radian box of the real window, through every label
-// it rewrites, against the same event into a bare QLineEdit, timed. The
-// bodies are widget_bodies.h's, which the instruction count gate counts.
+// A row's key (bench/key_rows.h) into the real window, with the repaint of
+// every label it rewrites (BM_WindowKey/N), against the same key into the
+// window of plain controls given the same texts (BM_FloorKey/N), timed;
+// offscreen. The bodies are widget_bodies.h's, which the instruction count
+// gate counts; the key that undoes the measured one is left out of the time.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <string>
 
+#include "bench/key_rows.h"
 #include "bench/widget_bodies.h"
 
+namespace zimrol {
 namespace {
 
-void BM_LineEditFloor(benchmark::State& state) {
-  zimrol::bench::LineEditFloor body;
-  for (auto _ : state) body.Run();
+template <class Body>
+void Keys(benchmark::State& state, Body& body) {
+  if (!body.ready()) {
+    state.SkipWithError("the window did not take the row's text");
+    return;
+  }
+  for (auto _ : state) {
+    body.Run();
+    state.PauseTiming();
+    body.Undo();
+    state.ResumeTiming();
+  }
 }
-BENCHMARK(BM_LineEditFloor);
 
-void BM_WidgetKeystroke(benchmark::State& state) {
-  zimrol::bench::WidgetKeystroke body;
-  for (auto _ : state) body.Run();
-  if (!body.LabelsFollowed()) state.SkipWithError("labels did not follow");
+const bench::KeyRow& RowOf(benchmark::State& state) {
+  const bench::KeyRow& row = bench::kKeyRows[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(std::string(row.name));
+  return row;
 }
-BENCHMARK(BM_WidgetKeystroke);
+
+void BM_WindowKey(benchmark::State& state) {
+  bench::WindowKeys body(RowOf(state));
+  Keys(state, body);
+}
+BENCHMARK(BM_WindowKey)->DenseRange(0, static_cast<int>(bench::kKeyRows.size()) - 1);
+
+void BM_FloorKey(benchmark::State& state) {
+  const bench::KeyRow& row = RowOf(state);
+  // The window's texts before and after the key, for the floor to show.
+  bench::LabelTexts before;
+  bench::LabelTexts after;
+  {
+    bench::WindowKeys window(row);
+    before = bench::LabelsOf(window);
+    window.Run();
+    after = bench::LabelsOf(window);
+  }
+  bench::FloorKeys body(row, before, after);
+  Keys(state, body);
+}
+BENCHMARK(BM_FloorKey)->DenseRange(0, static_cast<int>(bench::kKeyRows.size()) - 1);
 
 }  // namespace
+}  // namespace zimrol
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

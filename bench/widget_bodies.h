@@ -4,18 +4,27 @@
 
 #pragma once
 
-// One key event into the radian box of the real window, through every label
-// it rewrites, against the same event into a bare QLineEdit: the bodies that
-// widget_bench times and the instruction count gate (bench/instructions)
-// counts. Offscreen, so no display is needed; painting is left out, as a key
-// event only schedules it. Each Run() is one key: a digit and a backspace in
-// turn, so the text stays short and every key changes it.
+// A row's key (key_rows.h) into the real window, and the same key into its
+// floor: the window made of plain controls (plain_window.h), whose labels
+// are given the texts the real window showed, worked out beforehand, so
+// that its key computes nothing. The bodies widget_bench times and the
+// instruction count gate (bench/instructions) counts. Offscreen, so no
+// display is needed; each key is followed by every event it posted, and so
+// by the repaint of the box and of every label it rewrote, as the event
+// loop would send them. Run() is the key measured, Undo() the other key,
+// which gives the row's text before it again.
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QObject>
 #include <QString>
 #include <QtTest>
+#include <array>
 
+#include "bench/key_rows.h"
+#include "bench/plain_window.h"
 #include "platform/system_clipboard.h"
 #include "ui/main/form_main_window.h"
 #include "ui/main/widgets/value_box.h"
@@ -23,51 +32,139 @@
 
 namespace zimrol::bench {
 
-class KeyAlternation {
- public:
-  void Click(QWidget* box) {
-    QTest::keyClick(box, type_ ? Qt::Key_1 : Qt::Key_Backspace);
-    type_ = !type_;
+using LabelTexts = std::array<QString, kPlaceCount>;
+
+// What a key left posted, the window's update request and so its repaint
+// above all.
+inline void Settle() { QCoreApplication::sendPostedEvents(); }
+
+// Exposed and active, as a window manager leaves a window it shows: a box
+// shows its caret, and takes keys, only in an active window.
+inline bool Activate(QWidget& window) {
+  if (!QTest::qWaitForWindowExposed(&window)) return false;
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+inline void Press(QWidget* box, bool erase) {
+  if (erase) {
+    QTest::keyClick(box, Qt::Key_Backspace);
+  } else {
+    QTest::keyClick(box, kDigit);
   }
+}
 
- private:
-  bool type_ = true;
-};
+template <class Window>
+LabelTexts LabelsOf(const Window& window) {
+  LabelTexts texts;
+  for (const Place place : kPlaces) texts[IndexOf(place)] = window.label(place)->text();
+  return texts;
+}
 
-class LineEditFloor {
+class WindowKeys {
  public:
-  LineEditFloor() {
-    edit_.setText(QStringLiteral("0.78"));
-    edit_.show();
-  }
-  void Run() { keys_.Click(&edit_); }
-
- private:
-  QLineEdit edit_;
-  KeyAlternation keys_;
-};
-
-class WidgetKeystroke {
- public:
-  WidgetKeystroke() : window_(clipboard_, ".") {
+  explicit WindowKeys(const KeyRow& row) : row_(row), window_(clipboard_, ".") {
     window_.Load();
-    QTest::keyClicks(box(), "0.78");
+    ready_ = Activate(window_);
+    window_.option(UnitOf(row.place))->click();
+    box()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(box(), QString::fromStdString(TextBefore(row)));
+    Settle();
+    ready_ = ready_ && box()->text() == QString::fromStdString(TextBefore(row));
   }
-  void Run() { keys_.Click(box()); }
 
-  // Whether the labels followed every key: the last one typed or erased.
-  bool LabelsFollowed() const {
-    const QString expected =
-        box()->text() == QStringLiteral("0.78") ? QStringLiteral("44.69071°") : QStringLiteral("44.748°");
-    return window_.label(Place::Degrees)->text() == expected;
+  void Run() {
+    Press(box(), row_.erase);
+    Settle();
   }
+  void Undo() {
+    Press(box(), !row_.erase);
+    Settle();
+  }
+
+  // Whether the window is active and its box holds the row's text.
+  bool ready() const { return ready_; }
+  ValueBox* box() const { return window_.box(row_.place); }
+  QLabel* label(Place place) const { return window_.label(place); }
 
  private:
-  ValueBox* box() const { return window_.box(Place::Radians); }
-
+  const KeyRow& row_;
   SystemClipboard clipboard_;
   FormMainWindow window_;
-  KeyAlternation keys_;
+  bool ready_ = false;
+};
+
+class FloorKeys {
+ public:
+  // The labels' texts before the row's key and after it.
+  FloorKeys(const KeyRow& row, const LabelTexts& before, const LabelTexts& after) : row_(row), texts_{before, after} {
+    window_.ShowRow(UnitOf(row.place));
+    ShowLabels();
+    window_.show();
+    ready_ = Activate(window_);
+    box()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(box(), QString::fromStdString(TextBefore(row)));
+    // Every change of the text is the other of the two.
+    QObject::connect(box(), &QLineEdit::textChanged, &window_, [this] {
+      after_ = !after_;
+      ShowLabels();
+    });
+    Settle();
+    ready_ = ready_ && box()->text() == QString::fromStdString(TextBefore(row));
+  }
+
+  void Run() {
+    Press(box(), row_.erase);
+    Settle();
+  }
+  void Undo() {
+    Press(box(), !row_.erase);
+    Settle();
+  }
+
+  bool ready() const { return ready_; }
+  QLineEdit* box() const { return window_.box(row_.place); }
+  QLabel* label(Place place) const { return window_.label(place); }
+
+ private:
+  void ShowLabels() {
+    for (const Place place : kPlaces) label(place)->setText(texts_[after_ ? 1 : 0][IndexOf(place)]);
+  }
+
+  const KeyRow& row_;
+  PlainWindow window_;
+  std::array<LabelTexts, 2> texts_;
+  bool after_ = false;
+  bool ready_ = false;
+};
+
+// Counts the repaints of the labels, to tell that a body's key really
+// painted what it changed.
+class PaintCounter : public QObject {
+ public:
+  template <class Window>
+  explicit PaintCounter(const Window& window) {
+    for (const Place place : kPlaces) {
+      labels_[IndexOf(place)] = window.label(place);
+      labels_[IndexOf(place)]->installEventFilter(this);
+    }
+  }
+  ~PaintCounter() override {
+    for (QLabel* label : labels_) label->removeEventFilter(this);
+  }
+  int painted(Place place) const { return counts_[IndexOf(place)]; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      for (std::size_t i = 0; i < labels_.size(); ++i) counts_[i] += labels_[i] == watched ? 1 : 0;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::array<QLabel*, kPlaceCount> labels_{};
+  std::array<int, kPlaceCount> counts_{};
 };
 
 }  // namespace zimrol::bench

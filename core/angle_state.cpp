@@ -4,7 +4,6 @@
 
 #include "core/angle_state.h"
 
-#include <bit>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -137,14 +136,7 @@ void AngleState::ShowStoredValues(Unit input_unit) {
 }
 
 void AngleState::Show(Place place, float value, const NumberPattern& pattern) {
-  // The same bits under the same pattern render the same text: a keystroke
-  // that leaves a unit's value as it was costs that unit nothing.
-  Rendered& rendered = rendered_[IndexOf(place)];
-  const auto bits = std::bit_cast<std::uint32_t>(value);
-  if (rendered.pattern != &pattern || rendered.value_bits != bits) {
-    FormatValueInto(labels_[IndexOf(place)], value, pattern, decimal_separator_);
-    rendered = {bits, &pattern};
-  }
+  FormatValueInto(labels_[IndexOf(place)], value, pattern, decimal_separator_);
   written_.set(IndexOf(place));
 }
 

@@ -80,8 +80,7 @@ class AngleState {
   [[nodiscard]] Recalc ConvertFromGrads();
 
   float& FieldOf(Place place);
-  // Writes a label; its text is rendered again only when the value or the
-  // pattern differs from what it shows, and into the storage it has.
+  // Writes a label, its text rendered into the storage it has.
   void Show(Place place, float value, const NumberPattern& pattern);
   // Writes the radians' label, as it is shown while input_unit is typed.
   void ShowRadians(Unit input_unit);
@@ -89,17 +88,10 @@ class AngleState {
   // fields, under the sign of the degrees.
   void ShowDms();
 
-  // What a label's text was rendered from; no pattern before the first.
-  struct Rendered {
-    std::uint32_t value_bits = 0;
-    const NumberPattern* pattern = nullptr;
-  };
-
   std::string decimal_separator_;
   Angle angle_;
   std::array<std::string, kPlaceCount> texts_;
   std::array<std::string, kPlaceCount> labels_;
-  std::array<Rendered, kPlaceCount> rendered_{};
   PlaceSet written_;
 };
 

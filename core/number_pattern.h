@@ -31,10 +31,6 @@ class NumberPattern {
     }
     integer_slots_ = CountPositions(integer_positions_);
     fraction_slots_ = CountPositions(fraction_positions_);
-    plain_integer_ = IsRun(integer_positions_, '#', '0');
-    plain_fraction_ = IsRun(fraction_positions_, '0', '#');
-    integer_zeros_ = CountOf(integer_positions_, '0');
-    fraction_zeros_ = CountOf(fraction_positions_, '0');
   }
 
   static constexpr bool IsDigitPosition(char c) { return c == '0' || c == '#'; }
@@ -54,37 +50,11 @@ class NumberPattern {
   constexpr int integer_slots() const { return integer_slots_; }
   constexpr int fraction_slots() const { return fraction_slots_; }
 
-  // The shape of the usual patterns, which rendering takes as a whole
-  // rather than position by position. An integer section is plain when it
-  // is digit positions only, every "#" left of every "0": it shows its
-  // digits, with zeros in front up to integer_zeros() digits. A fraction
-  // section is plain when it is digit positions only, every "0" left of
-  // every "#": it shows at least fraction_zeros() digits and at most every
-  // digit up to the last nonzero one.
-  constexpr bool plain_integer() const { return plain_integer_; }
-  constexpr bool plain_fraction() const { return plain_fraction_; }
-  constexpr int integer_zeros() const { return integer_zeros_; }
-  constexpr int fraction_zeros() const { return fraction_zeros_; }
-
  private:
   static constexpr int CountPositions(std::string_view section) {
     int count = 0;
     for (const char c : section) count += IsDigitPosition(c) ? 1 : 0;
     return count;
-  }
-
-  static constexpr int CountOf(std::string_view section, char position) {
-    int count = 0;
-    for (const char c : section) count += c == position ? 1 : 0;
-    return count;
-  }
-
-  // Whether the section is a run of `first` positions, then `second` ones.
-  static constexpr bool IsRun(std::string_view section, char first, char second) {
-    std::size_t i = 0;
-    while (i < section.size() && section[i] == first) ++i;
-    while (i < section.size() && section[i] == second) ++i;
-    return i == section.size();
   }
 
   // Literals before the first digit position, the span of positions, and
@@ -107,12 +77,8 @@ class NumberPattern {
   std::string_view fraction_positions_;
   std::string_view fraction_suffix_;
   bool has_point_ = false;
-  bool plain_integer_ = false;
-  bool plain_fraction_ = false;
   int integer_slots_ = 0;
   int fraction_slots_ = 0;
-  int integer_zeros_ = 0;
-  int fraction_zeros_ = 0;
 };
 
 }  // namespace zimrol

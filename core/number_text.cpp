@@ -5,10 +5,8 @@
 #include "core/number_text.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 namespace zimrol {
@@ -60,31 +58,6 @@ NumberSpan ScanNumber(std::string_view text) {
   return span;
 }
 
-// What a typed number nearly always is: at most 2^53 as a whole number of
-// its digits, and at most 22 digits after the point. Both the whole number
-// and the power of ten are then doubles exactly, and their quotient is
-// rounded once, to nearest: the double nearest the decimal, which is what
-// from_chars gives too, at a fraction of its cost. Nothing for other runs.
-std::optional<double> ExactQuotient(std::string_view digits) {
-  constexpr std::uint64_t kLargestExact = std::uint64_t{1} << 53;
-  constexpr std::array<double, 23> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  std::uint64_t whole = 0;
-  std::size_t fraction_digits = 0;
-  bool after_point = false;
-  for (const char c : digits) {
-    if (c == '.') {
-      after_point = true;
-      continue;
-    }
-    whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-    if (whole > kLargestExact) return std::nullopt;
-    if (after_point && ++fraction_digits >= kPowersOfTen.size()) return std::nullopt;
-  }
-  return static_cast<double>(whole) / kPowersOfTen[fraction_digits];
-}
-
 }  // namespace
 
 double ReadNumber(std::string_view text) {
@@ -93,14 +66,11 @@ double ReadNumber(std::string_view text) {
 
   // Only the scanned digits are read, so an exponent never is.
   const std::string_view digits = text.substr(span.digits_start, span.end - span.digits_start);
-  std::optional<double> magnitude = ExactQuotient(digits);
-  if (!magnitude) {
-    magnitude = 0.0;
-    const std::from_chars_result read =
-        std::from_chars(digits.data(), digits.data() + digits.size(), *magnitude, std::chars_format::fixed);
-    if (read.ec == std::errc::result_out_of_range) magnitude = OutOfRange(digits);
-  }
-  return span.negative ? -*magnitude : *magnitude;
+  double magnitude = 0.0;
+  const std::from_chars_result read =
+      std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, std::chars_format::fixed);
+  if (read.ec == std::errc::result_out_of_range) magnitude = OutOfRange(digits);
+  return span.negative ? -magnitude : magnitude;
 }
 
 std::size_t ReadNumberLength(std::string_view text) { return ScanNumber(text).end; }

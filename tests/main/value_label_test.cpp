@@ -83,7 +83,7 @@ class ValueLabelTest : public QObject {
     const QFontMetrics metrics(label.font());
     const int width = metrics.horizontalAdvance(value) + spare;
     label.resize(width + 2 * kFrame + kIndent, 19);
-    label.SetValue(value);
+    label.SetUtf8Value(value.toStdString());
 
     QCOMPARE(label.value(), value);
     QCOMPARE(label.elided(), elided);
@@ -109,7 +109,7 @@ class ValueLabelTest : public QObject {
     const QString value = QStringLiteral("1234567°");
     const int fitting = QFontMetrics(label.font()).horizontalAdvance(value) + 2 * kFrame + kIndent;
     label.resize(fitting - 1, 19);
-    label.SetValue(value);
+    label.SetUtf8Value(value.toStdString());
     QVERIFY(label.elided());
     label.show();  // a hidden widget hears of its new size only when shown
     QVERIFY(QTest::qWaitForWindowExposed(&label));
@@ -140,7 +140,7 @@ class ValueLabelTest : public QObject {
     ValueLabel label(QStringLiteral("Градусы"), nullptr);
     StyleAsInTheWindow(label);
     label.resize(115, 19);
-    label.SetValue(value);
+    label.SetUtf8Value(value.toStdString());
     QLabel plain;
     ValueLabel::SetLook(plain);
     plain.setTextFormat(Qt::PlainText);
@@ -181,11 +181,11 @@ class ValueLabelTest : public QObject {
     StyleAsInTheWindow(label);
     label.resize(40, 19);
     const EventCounter tooltip_changes(label, QEvent::ToolTipChange);
-    label.SetValue(QStringLiteral("1°"));
-    label.SetValue(QStringLiteral("12°"));
+    label.SetUtf8Value("1°");
+    label.SetUtf8Value("12°");
     QCOMPARE(tooltip_changes.count(), 0);
-    label.SetValue(QStringLiteral("123456789012°"));
-    label.SetValue(QStringLiteral("123456789013°"));
+    label.SetUtf8Value("123456789012°");
+    label.SetUtf8Value("123456789013°");
     QVERIFY(label.elided());
     QCOMPARE(label.toolTip(), QStringLiteral("123456789013°"));
     QCOMPARE(tooltip_changes.count(), 2);

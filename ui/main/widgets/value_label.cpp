@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <utility>
 
 #include "platform/utf8.h"
 
@@ -22,25 +23,15 @@ ValueLabel::ValueLabel(const QString& unit, QWidget* parent) : QLabel(parent), w
   // Screen readers hear the value as the name (AccessibleValueLabel). The
   // widget's own name is set only because QLabel, while it has none, tells
   // of every new text as a new name itself, and looks the label's interface
-  // up for that even when no screen reader listens; SetValue tells it only
+  // up for that even when no screen reader listens; a new value is told only
   // to one that does.
   setAccessibleName(unit);
 }
 
-void ValueLabel::SetValue(const QString& value) {
-  if (value == value_) return;
-  utf8_value_ = value.toStdString();
-  ChangeValue(value);
-}
-
 void ValueLabel::SetUtf8Value(std::string_view value) {
-  if (value == utf8_value_) return;
-  utf8_value_.assign(value);
-  ChangeValue(FromUtf8(value));
-}
-
-void ValueLabel::ChangeValue(const QString& value) {
-  value_ = value;
+  QString changed = FromUtf8(value);
+  if (changed == value_) return;
+  value_ = std::move(changed);
   ShowFitted();
   TellRenamed();
 }
@@ -59,19 +50,11 @@ void ValueLabel::TellRenamed() {
   QAccessible::updateAccessibility(&renamed);
 }
 
-const QRect& ValueLabel::Contents() {
-  if (contents_at_ != size()) {
-    contents_ = contentsRect();
-    contents_at_ = size();
-  }
-  return contents_;
-}
-
 // Where QLabel sets plain text: the contents less the margin and, on the
 // side the text is aligned to, the indent.
 QRect ValueLabel::TextRect(Qt::Alignment alignment) {
   const int margin = this->margin();
-  QRect room = Contents().adjusted(margin, margin, -margin, -margin);
+  QRect room = contentsRect().adjusted(margin, margin, -margin, -margin);
   int indent = this->indent();
   // QLabel's own indent when none is set, for a label with a frame.
   if (indent < 0 && frameWidth() > 0) indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
@@ -83,15 +66,9 @@ QRect ValueLabel::TextRect(Qt::Alignment alignment) {
   return room;
 }
 
-// The width of TextRect for a value label's look (an indent of its own, the
-// text aligned left or right), worked out with less at every new value.
-int ValueLabel::TextWidth() {
-  const int indent = this->indent();
-  return Contents().width() - 2 * margin() - (indent > 0 ? indent : 0);
-}
-
 void ValueLabel::ShowFitted() {
-  const int room = TextWidth();
+  const int room = TextRect(alignment()).width();
+  // Without the bound: 7 to 12 % more a window keystroke (gate rows grad-long-backspace, minutes-short-backspace).
   const bool fits = width_bound_.SurelyFits(value_, room) || fontMetrics().horizontalAdvance(value_) <= room;
   const QString shown = fits ? value_ : fontMetrics().elidedText(value_, Qt::ElideRight, room);
   setText(shown);  // which returns at once when the text is the same
@@ -106,7 +83,7 @@ void ValueLabel::paintEvent(QPaintEvent* event) {
     return;
   }
   QPainter painter(this);
-  if (!Contents().contains(event->rect())) drawFrame(&painter);
+  if (!contentsRect().contains(event->rect())) drawFrame(&painter);
   const QString shown = text();
   const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
   const Qt::Alignment alignment = QStyle::visualAlignment(direction, this->alignment());
@@ -124,7 +101,6 @@ void ValueLabel::resizeEvent(QResizeEvent* event) {
 
 void ValueLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
-  if (event->type() == QEvent::ContentsRectChange) contents_at_ = QSize();
   if (event->type() == QEvent::FontChange) width_bound_ = TextWidthBound(font());
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ShowFitted();
 }

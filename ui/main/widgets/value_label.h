@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QString>
-#include <string>
 #include <string_view>
 
 #include "ui/main/widgets/text_width_bound.h"
@@ -39,8 +38,7 @@ class ValueLabel : public QLabel {
     label.setIndent(2);
   }
 
-  void SetValue(const QString& value);
-  // The same from UTF-8 text, converted only when it differs from the last.
+  // The value, from UTF-8 text.
   void SetUtf8Value(std::string_view value);
   const QString& value() const { return value_; }
   // A word the accessible name carries after the value ("устарело"), as
@@ -57,25 +55,18 @@ class ValueLabel : public QLabel {
   // As QLabel paints plain text, less the sunken panel where only the
   // contents are repainted, as for every new value: QLabel would draw the
   // panel each time, only for the clip to drop it, a fifth of the cost.
+  // QLabel's own painting: 5 to 8 % more a window keystroke (gate rows degree-long-backspace, dms-short-backspace).
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void ChangeValue(const QString& value);
   void ShowFitted();
-  // contentsRect() at this size of the label; it asks the window for its
-  // safe-area margins each time.
-  const QRect& Contents();
   QRect TextRect(Qt::Alignment alignment);
-  int TextWidth();
   // Tells a listening screen reader that the name changed.
   void TellRenamed();
 
   QString value_;
   QString note_;
-  std::string utf8_value_;  // the value in UTF-8
   TextWidthBound width_bound_;
-  QRect contents_;
-  QSize contents_at_;  // invalid until worked out, and after a change
 };
 
 }  // namespace zimrol
