@@ -12,20 +12,11 @@
 set -u
 
 program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+. "$(dirname "$0")/../e2e/checks.sh"
 
 # A display number nothing listens at.
 free=279
 while [ -e "/tmp/.X11-unix/X$free" ]; do free=$((free - 1)); done
-
-# The window reads its icon once its first frame is drawn, and so loads
-# Qt's image format plugins, which Qt logs as asked here: the sign that the
-# platform took the window and the program is in its event loop.
-drawn() {
-  grep -q '^qt\.core\.library: .*/imageformats/.* loaded library' "$work/stderr"
-}
 
 # runs NAME COMMAND...: the program must still be running once its window
 # is drawn, or some two seconds on where that sign never comes.
@@ -45,8 +36,7 @@ runs() {
     if drawn; then echo "--- $name: running, window drawn"; else echo "--- $name: running"; fi
   else
     wait "$pid"
-    echo "FAIL ($name): exited with status $? before it was stopped" >&2
-    failures=$((failures + 1))
+    fail "exited with status $? before it was stopped"
   fi
   grep -v '^qt\.core\.library: ' "$work/stderr"
 }

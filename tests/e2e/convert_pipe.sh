@@ -12,13 +12,7 @@
 set -u
 
 program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL ($name): $*" >&2
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/checks.sh"
 
 # convert NAME [VARIABLE=VALUE...] -- ARGUMENT...: the program with no
 # display, and a platform Qt has no plugin for, which a QApplication would

@@ -19,20 +19,7 @@ set -u
 program=$1
 live=$DISPLAY
 dead=:$("$(dirname "$0")/../desktop/run" --unserved-display)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL ($name): $*" >&2
-  failures=$((failures + 1))
-}
-
-# The window reads its icon once its first frame is drawn, and so loads
-# Qt's image format plugins, which Qt logs as asked here: the sign that the
-# platform took the window and the program is in its event loop.
-drawn() {
-  grep -q '^qt\.core\.library: .*/imageformats/.* loaded library' "$work/stderr"
-}
+. "$(dirname "$0")/checks.sh"
 
 # runs NAME COMMAND...: the program must have drawn its window, on the one
 # live server, and still be running, within some five seconds. Qt's own

@@ -11,9 +11,7 @@ set -u
 
 program=$1
 run="$(dirname "$0")/../desktop/run"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+. "$(dirname "$0")/checks.sh"
 
 # expect NAME LINE COMMAND...: runs COMMAND with the program's stderr in a
 # file; LINE is a basic regular expression for a whole line.

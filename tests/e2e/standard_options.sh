@@ -16,13 +16,7 @@ here=$(dirname "$0")
 # no_display COMMAND...: the test desktops' environment, but with no display
 # at all.
 no_display() { "$here/../desktop/run" --no-display -- "$@"; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL ($name): $*" >&2
-  failures=$((failures + 1))
-}
+. "$here/checks.sh"
 
 # run NAME ARGUMENT...: the program where no window could open.
 run() {
