@@ -5,6 +5,7 @@
 #include "core/dms_text.h"
 
 #include <array>
+#include <utility>
 
 #include "core/text_scan.h"
 
@@ -49,6 +50,10 @@ std::optional<DmsText> ReadDmsText(std::string_view text) {
                  .degrees = std::string(degrees->text),
                  .minutes = minutes->Dotted(),
                  .seconds = seconds ? seconds->Dotted() : std::string()};
+}
+
+std::array<std::string, 3> DmsBoxTexts(DmsText angle) {
+  return {(angle.negative ? "-" : "") + angle.degrees, std::move(angle.minutes), std::move(angle.seconds)};
 }
 
 }  // namespace zimrol

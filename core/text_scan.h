@@ -40,7 +40,6 @@ class TextScan {
   explicit TextScan(std::string_view text) : text_(text) {}
 
   bool empty() const { return text_.empty(); }
-  std::string_view rest() const { return text_; }
 
   // The first of the tokens that the text begins with, taken; or nothing.
   // A token that begins a longer one must come after it.

@@ -73,9 +73,7 @@ std::variant<AngleEntry, NotAngle> ReadAngleText(std::string_view text, std::opt
   // reading of one.
   if (!unit) {
     if (std::optional<DmsText> dms = ReadDmsText(text)) {
-      return AngleEntry{
-          .unit = Unit::DegMinSec,
-          .texts = {(dms->negative ? "-" : "") + dms->degrees, std::move(dms->minutes), std::move(dms->seconds)}};
+      return AngleEntry{.unit = Unit::DegMinSec, .texts = DmsBoxTexts(std::move(*dms))};
     }
   }
   std::optional<std::string> read = PlainNumberText(number);

@@ -43,9 +43,7 @@ PasteDecision FormMain::TextPasted(Place place, std::string_view pasted) {
 }
 
 void FormMain::FillDmsRow(Place pasted_into, DmsText angle) {
-  // The sign stands where the minus key puts it: in front of the degrees.
-  const std::array<std::string, 3> parts = {(angle.negative ? "-" : "") + angle.degrees, std::move(angle.minutes),
-                                            std::move(angle.seconds)};
+  const std::array<std::string, 3> parts = DmsBoxTexts(std::move(angle));
   // A box whose redo would bring back a part of an angle undone takes its
   // part even unchanged: the edit drops that redo, which would otherwise
   // outlive the angle's and fill one box of the row alone.
