@@ -269,11 +269,7 @@ void FormMainWindow::ReplaceBoxText(Place place, std::string_view text) {
 std::string FormMainWindow::StepBoxEdit(Place place, EditStep step) {
   ValueBox* edit = box(place);
   const QSignalBlocker quiet(edit);
-  if (step == EditStep::Undo) {
-    edit->undo();
-  } else {
-    edit->redo();
-  }
+  edit->StepOwnEdit(step);
   return edit->text().toStdString();
 }
 

@@ -162,7 +162,10 @@ bool ValueBox::OfferEditStep(EditStep step, bool make) const {
 }
 
 void ValueBox::StepEdit(EditStep step) {
-  if (OfferEditStep(step, true)) return;
+  if (!OfferEditStep(step, true)) StepOwnEdit(step);
+}
+
+void ValueBox::StepOwnEdit(EditStep step) {
   if (step == EditStep::Undo) {
     undo();
   } else {

@@ -59,6 +59,8 @@ class ValueBox : public QLineEdit {
   // Inserts a text at the caret, over the selection, as one step of the
   // box's undo, apart from the edits before and after it, as a paste is.
   void InsertAsOneEdit(const QString& text);
+  // The box's own undo or redo, whatever the edit step handler would take.
+  void StepOwnEdit(EditStep step);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
