@@ -11,7 +11,6 @@ parts, the sign in front of the degrees, and every label the angle
 copied; and where asked, one Ctrl+Z in a box of the row must give all
 three boxes back what they held, and Ctrl+Shift+Z the angle again."""
 
-import math
 import re
 import time
 
@@ -121,17 +120,7 @@ def check_row(shot, copied):
         return [f"pasting {copied!r} into the degrees box left the row holding {held!r}, not {parts!r}"]
     if any(shot.boxes[i].out_of_range for i in (DEGREES_BOX, MINUTES_BOX, SECONDS_BOX)):
         return []  # beyond the float range: the labels stop part-way, as the mark says
-    angle = angle_of(parts)
-    failures = []
-    for name, value in inv.shown_row(shot).items():
-        if value is None:
-            failures.append(f"the {name} label cannot be read after pasting {copied!r}")
-            continue
-        shown, error = value
-        if not math.isfinite(angle) or abs(shown - angle) > 2e-6 * max(abs(shown), abs(angle)) + error:
-            failures.append(f"after pasting {copied!r} the {name} label shows {shown!r}°, not {angle!r}°: "
-                            + " | ".join(label.shown for label in shot.labels if label.showing))
-    return failures
+    return inv.check_labels_show(shot, angle_of(parts), f"pasting {copied!r}")
 
 
 def copy_row(runner, at):

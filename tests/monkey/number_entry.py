@@ -58,16 +58,7 @@ def check_entry(shot, unit, expected):
         angle = dms_paste.angle_of(row)
     else:
         angle = degrees_of(unit, float(expected))
-    failures = []
-    for name, value in inv.shown_row(shot).items():
-        if value is None:
-            failures.append(f"the {name} label cannot be read after {expected!r} was entered")
-            continue
-        shown, error = value
-        if abs(shown - angle) > 2e-6 * max(abs(shown), abs(angle)) + error:
-            failures.append(f"after {expected!r} was entered the {name} label shows {shown!r}°, not {angle!r}°: "
-                            + " | ".join(label.shown for label in shot.labels if label.showing))
-    return failures
+    return inv.check_labels_show(shot, angle, f"{expected!r} was entered")
 
 
 def into_first_box(runner):
