@@ -23,22 +23,13 @@ while [ -e "/tmp/.X11-unix/X$free" ]; do free=$((free - 1)); done
 runs() {
   name=$1
   shift
-  QT_LOGGING_RULES='qt.core.library.debug=true' "$@" >/dev/null 2>"$work/stderr" &
-  pid=$!
-  waited=0
-  while [ "$waited" -lt 200 ] && kill -0 "$pid" 2>/dev/null && ! drawn; do
-    sleep 0.01
-    waited=$((waited + 1))
-  done
-  if kill -0 "$pid" 2>/dev/null; then
+  start 200 "$@"
+  if alive; then
     kill "$pid"
     wait "$pid" 2>/dev/null
     if drawn; then echo "--- $name: running, window drawn"; else echo "--- $name: running"; fi
-  else
-    wait "$pid"
-    fail "exited with status $? before it was stopped"
   fi
-  grep -v '^qt\.core\.library: ' "$work/stderr"
+  said
 }
 
 plain="env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR=$work"

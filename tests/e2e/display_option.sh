@@ -27,22 +27,11 @@ dead=:$("$(dirname "$0")/../desktop/run" --unserved-display)
 runs() {
   name=$1
   shift
-  env -u QT_QPA_PLATFORM QT_LOGGING_RULES='qt.core.library.debug=true' "$@" >/dev/null 2>"$work/stderr" &
-  pid=$!
-  waited=0
-  while [ "$waited" -lt 500 ] && kill -0 "$pid" 2>/dev/null && ! drawn; do
-    sleep 0.01
-    waited=$((waited + 1))
-  done
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"
-    fail "exited with status $? before it was stopped"
-  elif ! drawn; then
-    fail "no window drawn"
-  fi
+  start 500 env -u QT_QPA_PLATFORM "$@"
+  alive && ! drawn && fail "no window drawn"
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
-  grep -v '^qt\.core\.library: ' "$work/stderr" >"$work/said"
+  said >"$work/said"
   echo "--- $name" && cat "$work/said"
 }
 

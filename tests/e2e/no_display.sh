@@ -21,18 +21,9 @@ expect() {
   shift 2
   "$@" 2>"$work/stderr" >/dev/null
   status=$?
-  if [ "$status" -ne 1 ]; then
-    echo "FAIL ($name): exit status $status, not 1" >&2
-    failures=$((failures + 1))
-  fi
-  if ! grep -qx -e "$line" "$work/stderr"; then
-    echo "FAIL ($name): no line \"$line\"" >&2
-    failures=$((failures + 1))
-  fi
-  if grep -q -e Reinstalling -e "platform plugin" -e "qt.qpa" "$work/stderr"; then
-    echo "FAIL ($name): Qt's own messages came through" >&2
-    failures=$((failures + 1))
-  fi
+  [ "$status" -eq 1 ] || fail "exit status $status, not 1"
+  grep -qx -e "$line" "$work/stderr" || fail "no line \"$line\""
+  grep -q -e Reinstalling -e "platform plugin" -e "qt.qpa" "$work/stderr" && fail "Qt's own messages came through"
   echo "--- $name" && cat "$work/stderr"
 }
 
@@ -87,22 +78,17 @@ for asked in "QT_QPA_PLATFORM=bogus" "-platform Bogus"; do
     *) set -- plain "$asked" "$program" ;;
   esac
   expect "$asked" 'Zimrol: no graphical display is available (the platform "bogus" could not start)' "$@"
-  if [ "$(wc -l <"$work/stderr")" -ne 1 ]; then
-    echo "FAIL ($asked): more than the one line" >&2
-    failures=$((failures + 1))
-  fi
+  [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "more than the one line"
 done
 
 # A display that Qt can open is not refused, however DISPLAY writes it:
 # "unix/:N" is one X clients read. Still running after three seconds.
 if "$run" -- true 2>/dev/null; then
+  name="DISPLAY=unix/:N"
   "$run" -- sh -c 'DISPLAY="unix/$DISPLAY" exec timeout 3 "$0"' "$program" >/dev/null 2>"$work/stderr"
   status=$?
-  echo "--- DISPLAY=unix/:N: status $status" && cat "$work/stderr"
-  if [ "$status" -ne 124 ]; then
-    echo "FAIL (DISPLAY=unix/:N): exit status $status, not still running" >&2
-    failures=$((failures + 1))
-  fi
+  echo "--- $name: status $status" && cat "$work/stderr"
+  [ "$status" -eq 124 ] || fail "exit status $status, not still running"
 fi
 
 [ "$failures" -eq 0 ]

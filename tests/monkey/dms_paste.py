@@ -11,7 +11,6 @@ parts, the sign in front of the degrees, and every label the angle
 copied; and where asked, one Ctrl+Z in a box of the row must give all
 three boxes back what they held, and Ctrl+Shift+Z the angle again."""
 
-import math
 import re
 import time
 
@@ -48,6 +47,12 @@ def rewritten(copied, marks):
     return minus + text[1:] if text.startswith("-") else text
 
 DEGREES_BOX, MINUTES_BOX, SECONDS_BOX = 2, 4, 5
+ROW = (DEGREES_BOX, MINUTES_BOX, SECONDS_BOX)
+
+
+def row_held(shot):
+    """The texts of the row's three boxes."""
+    return [shot.boxes[i].text for i in ROW]
 
 
 def row_texts(text):
@@ -84,7 +89,7 @@ def held_angle(shot):
     whole and held."""
     if shot.input_unit() != inv.DMS:
         return None
-    boxes = [shot.boxes[i] for i in (DEGREES_BOX, MINUTES_BOX, SECONDS_BOX)]
+    boxes = [shot.boxes[i] for i in ROW]
     texts = [box.text for box in boxes]
     if any(box.out_of_range or not READ_WHOLE.fullmatch(box.text) for box in boxes):
         return None
@@ -116,22 +121,12 @@ def check_row(shot, copied):
     parts = row_texts(copied)
     if parts is None:
         return [f"the degrees-minutes-seconds copy {copied[:80]!r} is not a whole angle"]
-    held = [shot.boxes[DEGREES_BOX].text, shot.boxes[MINUTES_BOX].text, shot.boxes[SECONDS_BOX].text]
+    held = row_held(shot)
     if held != parts:
         return [f"pasting {copied!r} into the degrees box left the row holding {held!r}, not {parts!r}"]
-    if any(shot.boxes[i].out_of_range for i in (DEGREES_BOX, MINUTES_BOX, SECONDS_BOX)):
+    if any(shot.boxes[i].out_of_range for i in ROW):
         return []  # beyond the float range: the labels stop part-way, as the mark says
-    angle = angle_of(parts)
-    failures = []
-    for name, value in inv.shown_row(shot).items():
-        if value is None:
-            failures.append(f"the {name} label cannot be read after pasting {copied!r}")
-            continue
-        shown, error = value
-        if not math.isfinite(angle) or abs(shown - angle) > 2e-6 * max(abs(shown), abs(angle)) + error:
-            failures.append(f"after pasting {copied!r} the {name} label shows {shown!r}°, not {angle!r}°: "
-                            + " | ".join(label.shown for label in shot.labels if label.showing))
-    return failures
+    return inv.check_labels_show(shot, angle_of(parts), f"pasting {copied!r}")
 
 
 def copy_row(runner, at):
@@ -163,7 +158,7 @@ def check(runner, event, at):
         driver.settle()
     if not runner.fail("dms-paste", check_copy(copied, held), at):
         return False
-    before = [runner.reader.snapshot().boxes[i].text for i in (DEGREES_BOX, MINUTES_BOX, SECONDS_BOX)]
+    before = row_held(runner.reader.snapshot())
     written = rewritten(copied, event.get("marks", "own"))
     act = event["act"]
     if written != copied and act != "middle":
@@ -199,8 +194,7 @@ def undo_and_redo(runner, box, before, parts, at):
     for shift, expected in ((False, before), (True, parts)):
         driver.tap(driver.keyboard.keycodes[LETTER_Z], ["Control", "Shift"] if shift else ["Control"])
         driver.settle()
-        shot = runner.reader.snapshot()
-        held = [shot.boxes[i].text for i in (DEGREES_BOX, MINUTES_BOX, SECONDS_BOX)]
+        held = row_held(runner.reader.snapshot())
         key = "Ctrl+Shift+Z" if shift else "Ctrl+Z"
         if held != expected:
             return runner.fail("dms-paste", [f"{key} in box {box} after the paste left the row holding {held!r}, "

@@ -162,6 +162,21 @@ def shown_row(shot):
     return values
 
 
+def check_labels_show(shot, angle, after):
+    """Failures of the labels shown, each of which must be the angle, in
+    degrees, that the boxes hold after what was done: "after {after}"."""
+    failures = []
+    for name, value in shown_row(shot).items():
+        if value is None:
+            failures.append(f"the {name} label cannot be read after {after}")
+            continue
+        shown, error = value
+        if not math.isfinite(angle) or abs(shown - angle) > 2e-6 * max(abs(shown), abs(angle)) + error:
+            failures.append(f"after {after} the {name} label shows {shown!r}°, not {angle!r}°: "
+                            + " | ".join(label.shown for label in shot.labels if label.showing))
+    return failures
+
+
 def check_labels_agree(shot):
     if any(b.out_of_range for b in shot.boxes if b.showing) or any(l.stale for l in shot.labels if l.showing):
         return []  # an out-of-range value stops the recalculation part-way, as the marks say

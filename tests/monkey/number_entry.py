@@ -13,7 +13,7 @@ import time
 
 import dms_paste
 import invariants as inv
-from driver import Skipped
+from driver import LETTER_V, Skipped
 from events import SIGNS
 from keyboard import KEYS
 
@@ -52,22 +52,13 @@ def check_entry(shot, unit, expected):
     if any(b.out_of_range for b in shot.boxes if b.showing) or any(l.stale for l in shot.labels if l.showing):
         return []  # another box of the row out of range: the labels stop part-way, as the marks say
     if unit == inv.DMS:
-        row = [shot.boxes[i].text for i in (dms_paste.DEGREES_BOX, dms_paste.MINUTES_BOX, dms_paste.SECONDS_BOX)]
+        row = dms_paste.row_held(shot)
         if not all(dms_paste.READ_WHOLE.fullmatch(text) for text in row[1:]):
             return []  # the minutes or seconds hold a paste that is read in part
         angle = dms_paste.angle_of(row)
     else:
         angle = degrees_of(unit, float(expected))
-    failures = []
-    for name, value in inv.shown_row(shot).items():
-        if value is None:
-            failures.append(f"the {name} label cannot be read after {expected!r} was entered")
-            continue
-        shown, error = value
-        if abs(shown - angle) > 2e-6 * max(abs(shown), abs(angle)) + error:
-            failures.append(f"after {expected!r} was entered the {name} label shows {shown!r}°, not {angle!r}°: "
-                            + " | ".join(label.shown for label in shot.labels if label.showing))
-    return failures
+    return inv.check_labels_show(shot, angle, f"{expected!r} was entered")
 
 
 def into_first_box(runner):
@@ -128,7 +119,7 @@ def check_paste(runner, event, at):
     driver.pasted(undo=True)
     act = event["act"]
     if act == "ctrl_v":
-        driver.tap(driver.keyboard.keycodes[KEY_OF["v"]], ["Control"])
+        driver.tap(driver.keyboard.keycodes[LETTER_V], ["Control"])
     elif act == "shift_insert":
         driver.special("Insert", ["Shift"])
     else:
