@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -25,6 +24,7 @@
 #include "app/convert/angle_converter.h"
 #include "app/convert/angle_text.h"
 #include "tests/main/logic_fixture.h"
+#include "tests/support/shortest_decimal.h"
 #include "tests/support/tab_fields.h"
 
 namespace zimrol {
@@ -41,13 +41,6 @@ std::string WindowCopies(const std::string& text, const AngleEntry& entry) {
   std::string copies;
   for (const Unit unit : kUnits) copies += (unit == kUnits.front() ? "" : "\t") + window.Copy(unit);
   return copies;
-}
-
-// A float's exact decimal, as a box takes it.
-std::string Decimal(float value) {
-  std::array<char, 128> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed).ptr;
-  return std::string(digits.data(), end);
 }
 
 // The text with each power of ten of eight digits or more written as the
@@ -129,7 +122,7 @@ class RoundTrip : public ::testing::Test {
       // Beyond these every text of the unit fails: the grads of the degrees.
       if (unit == Unit::Radian && std::fabs(value) > 5.3e36f) continue;
       if (unit == Unit::Degree && std::fabs(value) > 3.06e38f) continue;
-      Check(Decimal(value) + mark, unit, value);
+      Check(testing::ShortestDecimal(value) + mark, unit, value);
     }
   }
 

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -26,19 +25,14 @@
 #include "core/dms_text.h"
 #include "core/format_value.h"
 #include "tests/main/logic_fixture.h"
+#include "tests/support/shortest_decimal.h"
 #include "ui/main/logic/copy_text.h"
 #include "ui/main/logic/form_main.h"
 
 namespace zimrol {
 namespace {
 
-// The shortest text that reads back as the float, without an exponent,
-// which ReadNumber would stop at.
-std::string Written(float value) {
-  char text[128];
-  const std::to_chars_result end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-  return std::string(text, end.ptr);
-}
+using testing::ShortestDecimal;
 
 // A label's number: its text without the sign and the mark.
 std::string NumberOf(std::string label, std::string_view mark) {
@@ -78,7 +72,7 @@ std::vector<float> HeldDegrees() {
 
 TEST(DmsCopyText, EveryBreakdownCopiedReadsBackAsItsLabelsShowIt) {
   for (const float degrees : HeldDegrees()) {
-    SCOPED_TRACE(Written(degrees));
+    SCOPED_TRACE(ShortestDecimal(degrees));
     const Angle angle{.degrees = degrees, .dms = SplitDegMinSec(degrees)};
     const std::array<DmsPartText, 3> labels = DmsPartTexts(ShownDmsParts(degrees, angle.dms), kDmsLabelPatterns);
     const std::string copied = CopyValueText(angle, Unit::DegMinSec, ".");
@@ -108,8 +102,8 @@ TEST(DmsCopyText, EveryTypedAngleCopiedReadsBackAsTheAngleHeld) {
                               random() % 4 == 0 ? parts[random() % std::size(parts)]
                                                 : static_cast<float>(random() % 100000) / 16.0f}};
     const std::string copied = CopyValueText(angle, Unit::DegMinSec, ".");
-    SCOPED_TRACE(copied + " from " + Written(angle.dms[0]) + " / " + Written(angle.dms[1]) + " / " +
-                 Written(angle.dms[2]));
+    SCOPED_TRACE(copied + " from " + ShortestDecimal(angle.dms[0]) + " / " + ShortestDecimal(angle.dms[1]) + " / " +
+                 ShortestDecimal(angle.dms[2]));
     const std::optional<DmsText> read = ReadDmsText(copied);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->negative, angle.degrees < 0.0f);
@@ -157,9 +151,9 @@ TEST_F(DmsPasteTest, ACopyPastedIntoTheRowShowsTheAngleCopied) {
   const std::vector<float> all = HeldDegrees();
   for (std::size_t i = 0; i < all.size(); i += 7) {
     const float degrees = all[i];
-    SCOPED_TRACE(Written(degrees));
+    SCOPED_TRACE(ShortestDecimal(degrees));
     user.Click(Unit::Degree);
-    user.Paste(Place::Degrees, Written(degrees));
+    user.Paste(Place::Degrees, ShortestDecimal(degrees));
     const std::string copied = Copy(Unit::DegMinSec);
     user.Click(Unit::DegMinSec);
     const std::array<int, kPlaceCount> edits = user.edits;
