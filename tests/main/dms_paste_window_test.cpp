@@ -32,6 +32,17 @@ namespace {
 
 enum class Act { CtrlV, ShiftInsert, MiddleClick, Drop, EditMenu };
 
+// Each way, by the name its rows carry.
+struct NamedAct {
+  Act act;
+  const char* name;
+};
+constexpr NamedAct kActs[] = {{Act::CtrlV, "Ctrl+V"},
+                              {Act::ShiftInsert, "Shift+Insert"},
+                              {Act::MiddleClick, "middle click"},
+                              {Act::Drop, "drop"},
+                              {Act::EditMenu, "edit menu"}};
+
 constexpr Place kRow[] = {Place::WholeDegrees, Place::Minutes, Place::Seconds};
 
 }  // namespace
@@ -98,17 +109,9 @@ class DmsPasteWindowTest : public QObject, zimrol::testing::WindowFixture {
         {"\u221245° 30’ 15’’", {"-45", "30", "15"}, "-45.50417°"},
         {"45°30´15´´", {"45", "30", "15"}, "45.50417°"},
     };
-    const struct {
-      Act act;
-      const char* name;
-    } acts[] = {{Act::CtrlV, "Ctrl+V"},
-                {Act::ShiftInsert, "Shift+Insert"},
-                {Act::MiddleClick, "middle click"},
-                {Act::Drop, "drop"},
-                {Act::EditMenu, "edit menu"}};
     int into = 0;
     for (const auto& form : forms) {
-      for (const auto& a : acts) {
+      for (const auto& a : kActs) {
         const Place place = kRow[into++ % 3];
         QTest::addRow("%s, %s into box %d", form.text, a.name, static_cast<int>(place))
             << a.act << place << QString::fromUtf8(form.text) << form.parts << QString::fromUtf8(form.degrees);
@@ -262,16 +265,8 @@ class DmsPasteWindowTest : public QObject, zimrol::testing::WindowFixture {
         {zimrol::Unit::Radian, "1,000,000", "1,000,000", "57.29578°"},
         {zimrol::Unit::Radian, "1 000,5", "1 000,5", "57.29578°"},
     };
-    const struct {
-      Act act;
-      const char* name;
-    } acts[] = {{Act::CtrlV, "Ctrl+V"},
-                {Act::ShiftInsert, "Shift+Insert"},
-                {Act::MiddleClick, "middle click"},
-                {Act::Drop, "drop"},
-                {Act::EditMenu, "edit menu"}};
     for (const auto& c : cases) {
-      for (const auto& a : acts) {
+      for (const auto& a : kActs) {
         QTest::addRow("%s, %s", c.text, a.name)
             << a.act << c.unit << QString::fromUtf8(c.text) << QString::fromUtf8(c.held) << QString::fromUtf8(c.label);
       }
@@ -311,13 +306,9 @@ class DmsPasteWindowTest : public QObject, zimrol::testing::WindowFixture {
  private:
   static bool Supported(Act act) { return act != Act::MiddleClick || QApplication::clipboard()->supportsSelection(); }
 
-  void AddActs() {
+  static void AddActs() {
     QTest::addColumn<Act>("act");
-    QTest::newRow("Ctrl+V") << Act::CtrlV;
-    QTest::newRow("Shift+Insert") << Act::ShiftInsert;
-    QTest::newRow("middle click") << Act::MiddleClick;
-    QTest::newRow("drop") << Act::Drop;
-    QTest::newRow("edit menu") << Act::EditMenu;
+    for (const NamedAct& a : kActs) QTest::newRow(a.name) << a.act;
   }
 
   // "Копировать" in the menu of the degrees-minutes-seconds label.
