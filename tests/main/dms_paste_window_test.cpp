@@ -362,20 +362,7 @@ class DmsPasteWindowTest : public QObject, zimrol::testing::WindowFixture {
         QVERIFY(dropped.isAccepted());
         break;
       }
-      case Act::EditMenu: {
-        QContextMenuEvent opened(QContextMenuEvent::Mouse, end, box->mapToGlobal(end));
-        QApplication::sendEvent(box, &opened);
-        QMenu* menu = nullptr;
-        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
-        QAction* paste = nullptr;
-        for (QAction* action : menu->actions()) {
-          if (action->text().startsWith(QLineEdit::tr("&Paste"))) paste = action;
-        }
-        QVERIFY(paste != nullptr && paste->isEnabled());
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
-        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-        break;
-      }
+      case Act::EditMenu: ChooseInBoxMenu(box, end, QLineEdit::tr("&Paste")); break;
     }
   }
 
@@ -387,11 +374,16 @@ class DmsPasteWindowTest : public QObject, zimrol::testing::WindowFixture {
       return;
     }
     const QPoint inside(box->width() / 2, box->height() / 2);
-    QContextMenuEvent opened(QContextMenuEvent::Mouse, inside, box->mapToGlobal(inside));
+    ChooseInBoxMenu(box, inside, step == QKeySequence::Undo ? QLineEdit::tr("&Undo") : QLineEdit::tr("&Redo"));
+  }
+
+  // Opens a box's own menu at a point of it and clicks the item whose
+  // caption begins with the one given, which must be enabled.
+  static void ChooseInBoxMenu(zimrol::ValueBox* box, QPoint at, const QString& caption) {
+    QContextMenuEvent opened(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
     QApplication::sendEvent(box, &opened);
     QMenu* menu = nullptr;
     QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
-    const QString caption = step == QKeySequence::Undo ? QLineEdit::tr("&Undo") : QLineEdit::tr("&Redo");
     QAction* item = nullptr;
     for (QAction* action : menu->actions()) {
       if (action->text().startsWith(caption)) item = action;
