@@ -132,6 +132,14 @@ class DmsPasteTest : public ::testing::Test, public testing::LogicFixture {
  protected:
   DmsPasteTest() : LogicFixture(",") {}
 
+  // Chooses degrees-minutes-seconds and pastes each part into its box.
+  void PasteRow(const std::array<std::string, 3>& parts) {
+    user.Click(Unit::DegMinSec);
+    user.Paste(Place::WholeDegrees, parts[0]);
+    user.Paste(Place::Minutes, parts[1]);
+    user.Paste(Place::Seconds, parts[2]);
+  }
+
   std::array<std::string, 3> RowTexts() const {
     return {view.text(Place::WholeDegrees), view.text(Place::Minutes), view.text(Place::Seconds)};
   }
@@ -211,10 +219,7 @@ TEST_F(DmsPasteTest, AWholeAngleFillsTheThreeBoxesAndConvertsOnce) {
   for (const Place into : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.text) + " into box " + std::to_string(IndexOf(into)));
-      user.Click(Unit::DegMinSec);
-      user.Paste(Place::WholeDegrees, "1");
-      user.Paste(Place::Minutes, "2");
-      user.Paste(Place::Seconds, "3");
+      PasteRow({"1", "2", "3"});
       const std::array<int, kPlaceCount> writes = view.label_writes;
       user.Paste(into, c.text);
       EXPECT_EQ(RowTexts(), c.parts);
@@ -332,10 +337,7 @@ TEST_F(DmsPasteTest, PartsThatCannotBeHeldAreMarked) {
 TEST_F(DmsPasteTest, AnAngleIsUndoneAndRedoneInAllThreeBoxesAtOnce) {
   for (const Place in : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
     SCOPED_TRACE("undone in box " + std::to_string(IndexOf(in)));
-    user.Click(Unit::DegMinSec);
-    user.Paste(Place::WholeDegrees, "1");
-    user.Paste(Place::Minutes, "2");
-    user.Paste(Place::Seconds, "30");
+    PasteRow({"1", "2", "30"});
     user.Paste(Place::Seconds, "-10° 30' 30''");
     ASSERT_EQ(RowTexts(), (std::array<std::string, 3>{"-10", "30", "30"}));
     const std::array<int, kPlaceCount> edits = user.edits;
@@ -391,10 +393,7 @@ TEST_F(DmsPasteTest, AfterAnotherEditOfTheRowUndoIsEachBoxsOwn) {
   };
   for (const auto& e : edits) {
     SCOPED_TRACE(e.name);
-    user.Click(Unit::DegMinSec);
-    user.Paste(Place::WholeDegrees, "1");
-    user.Paste(Place::Minutes, "2");
-    user.Paste(Place::Seconds, "3");
+    PasteRow({"1", "2", "3"});
     user.Paste(Place::WholeDegrees, "10° 30' 15''");
     e.edit(user);
     EXPECT_FALSE(form.TakesEditStep(Place::WholeDegrees, EditStep::Undo));
@@ -412,10 +411,7 @@ TEST_F(DmsPasteTest, AfterAnotherEditOfTheRowUndoIsEachBoxsOwn) {
 // An angle pasted after one undone drops the redo of the undone one in the
 // boxes it leaves as they are too: redo there cannot fill one box alone.
 TEST_F(DmsPasteTest, AnAngleAfterAnUndoneOneLeavesNoPartOfItToRedo) {
-  user.Click(Unit::DegMinSec);
-  user.Paste(Place::WholeDegrees, "1");
-  user.Paste(Place::Minutes, "2");
-  user.Paste(Place::Seconds, "3");
+  PasteRow({"1", "2", "3"});
   user.Paste(Place::Minutes, "10° 20' 30''");
   user.Step(Place::Minutes, EditStep::Undo);
   user.Paste(Place::Minutes, "4° 2' 3''");  // the seconds as they are
