@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "app/convert/angle_converter.h"
+#include "tests/support/tab_fields.h"
 
 namespace {
 
@@ -45,16 +46,6 @@ void Check(bool holds, const char* what, std::string_view line) {
 
 constexpr std::array<std::optional<Unit>, 5> kChoices = {std::nullopt, Unit::Radian, Unit::Degree, Unit::DegMinSec,
                                                          Unit::Grad};
-
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields;
-  for (std::size_t begin = 0;;) {
-    const std::size_t tab = line.find('\t', begin);
-    fields.push_back(line.substr(begin, tab - begin));
-    if (tab == std::string::npos) return fields;
-    begin = tab + 1;
-  }
-}
 
 // Blanks as a document writes them, told apart once more.
 bool OnlyBlanks(std::string_view text) {
@@ -150,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string all;
   Check(LineConverter(".", from, std::nullopt).Answer(line, all) == LineAnswer::Converted, "--to changed the reading",
         line);
-  const std::vector<std::string> copies = Fields(all);
+  const std::vector<std::string> copies = testing::TabFields(all);
   Check(copies.size() == kUnits.size(), "not four fields", line);
   if (to) Check(answer == copies[IndexOf(*to)], "the unit asked for is not its field of the four", line);
 

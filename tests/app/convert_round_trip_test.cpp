@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -25,19 +24,11 @@
 #include "app/convert/angle_converter.h"
 #include "app/convert/angle_text.h"
 #include "tests/main/logic_fixture.h"
+#include "tests/support/shortest_decimal.h"
+#include "tests/support/tab_fields.h"
 
 namespace zimrol {
 namespace {
-
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields;
-  for (std::size_t begin = 0;;) {
-    const std::size_t tab = line.find('\t', begin);
-    fields.push_back(line.substr(begin, tab - begin));
-    if (tab == std::string::npos) return fields;
-    begin = tab + 1;
-  }
-}
 
 // What the window's copies are once the entry is in its unit's boxes: the
 // number pasted into its box, or the whole degrees-minutes-seconds angle
@@ -50,13 +41,6 @@ std::string WindowCopies(const std::string& text, const AngleEntry& entry) {
   std::string copies;
   for (const Unit unit : kUnits) copies += (unit == kUnits.front() ? "" : "\t") + window.Copy(unit);
   return copies;
-}
-
-// A float's exact decimal, as a box takes it.
-std::string Decimal(float value) {
-  std::array<char, 128> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed).ptr;
-  return std::string(digits.data(), end);
 }
 
 // The text with each power of ten of eight digits or more written as the
@@ -95,7 +79,7 @@ class RoundTrip : public ::testing::Test {
     std::string line;
     ASSERT_EQ(lines_.Answer(text, line), LineAnswer::Converted);
     EXPECT_EQ(line, WindowCopies(text, std::get<AngleEntry>(read)));
-    const std::vector<std::string> copies = Fields(line);
+    const std::vector<std::string> copies = testing::TabFields(line);
     ASSERT_EQ(copies.size(), 4U);
     for (std::size_t i = 0; i < copies.size(); ++i) {
       SCOPED_TRACE(copies[i]);
@@ -110,7 +94,7 @@ class RoundTrip : public ::testing::Test {
         continue;
       }
       ASSERT_EQ(answer, LineAnswer::Converted);
-      const std::vector<std::string> copies_again = Fields(again);
+      const std::vector<std::string> copies_again = testing::TabFields(again);
       ASSERT_EQ(copies_again.size(), 4U);
       if (copies[i] == "-0° 0' 0''") {
         // An angle of less than half a second below zero: the window reads
@@ -138,7 +122,7 @@ class RoundTrip : public ::testing::Test {
       // Beyond these every text of the unit fails: the grads of the degrees.
       if (unit == Unit::Radian && std::fabs(value) > 5.3e36f) continue;
       if (unit == Unit::Degree && std::fabs(value) > 3.06e38f) continue;
-      Check(Decimal(value) + mark, unit, value);
+      Check(testing::ShortestDecimal(value) + mark, unit, value);
     }
   }
 

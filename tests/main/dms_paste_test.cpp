@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -26,19 +25,14 @@
 #include "core/dms_text.h"
 #include "core/format_value.h"
 #include "tests/main/logic_fixture.h"
+#include "tests/support/shortest_decimal.h"
 #include "ui/main/logic/copy_text.h"
 #include "ui/main/logic/form_main.h"
 
 namespace zimrol {
 namespace {
 
-// The shortest text that reads back as the float, without an exponent,
-// which ReadNumber would stop at.
-std::string Written(float value) {
-  char text[128];
-  const std::to_chars_result end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-  return std::string(text, end.ptr);
-}
+using testing::ShortestDecimal;
 
 // A label's number: its text without the sign and the mark.
 std::string NumberOf(std::string label, std::string_view mark) {
@@ -78,7 +72,7 @@ std::vector<float> HeldDegrees() {
 
 TEST(DmsCopyText, EveryBreakdownCopiedReadsBackAsItsLabelsShowIt) {
   for (const float degrees : HeldDegrees()) {
-    SCOPED_TRACE(Written(degrees));
+    SCOPED_TRACE(ShortestDecimal(degrees));
     const Angle angle{.degrees = degrees, .dms = SplitDegMinSec(degrees)};
     const std::array<DmsPartText, 3> labels = DmsPartTexts(ShownDmsParts(degrees, angle.dms), kDmsLabelPatterns);
     const std::string copied = CopyValueText(angle, Unit::DegMinSec, ".");
@@ -108,8 +102,8 @@ TEST(DmsCopyText, EveryTypedAngleCopiedReadsBackAsTheAngleHeld) {
                               random() % 4 == 0 ? parts[random() % std::size(parts)]
                                                 : static_cast<float>(random() % 100000) / 16.0f}};
     const std::string copied = CopyValueText(angle, Unit::DegMinSec, ".");
-    SCOPED_TRACE(copied + " from " + Written(angle.dms[0]) + " / " + Written(angle.dms[1]) + " / " +
-                 Written(angle.dms[2]));
+    SCOPED_TRACE(copied + " from " + ShortestDecimal(angle.dms[0]) + " / " + ShortestDecimal(angle.dms[1]) + " / " +
+                 ShortestDecimal(angle.dms[2]));
     const std::optional<DmsText> read = ReadDmsText(copied);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->negative, angle.degrees < 0.0f);
@@ -138,6 +132,14 @@ class DmsPasteTest : public ::testing::Test, public testing::LogicFixture {
  protected:
   DmsPasteTest() : LogicFixture(",") {}
 
+  // Chooses degrees-minutes-seconds and pastes each part into its box.
+  void PasteRow(const std::array<std::string, 3>& parts) {
+    user.Click(Unit::DegMinSec);
+    user.Paste(Place::WholeDegrees, parts[0]);
+    user.Paste(Place::Minutes, parts[1]);
+    user.Paste(Place::Seconds, parts[2]);
+  }
+
   std::array<std::string, 3> RowTexts() const {
     return {view.text(Place::WholeDegrees), view.text(Place::Minutes), view.text(Place::Seconds)};
   }
@@ -157,9 +159,9 @@ TEST_F(DmsPasteTest, ACopyPastedIntoTheRowShowsTheAngleCopied) {
   const std::vector<float> all = HeldDegrees();
   for (std::size_t i = 0; i < all.size(); i += 7) {
     const float degrees = all[i];
-    SCOPED_TRACE(Written(degrees));
+    SCOPED_TRACE(ShortestDecimal(degrees));
     user.Click(Unit::Degree);
-    user.Paste(Place::Degrees, Written(degrees));
+    user.Paste(Place::Degrees, ShortestDecimal(degrees));
     const std::string copied = Copy(Unit::DegMinSec);
     user.Click(Unit::DegMinSec);
     const std::array<int, kPlaceCount> edits = user.edits;
@@ -217,10 +219,7 @@ TEST_F(DmsPasteTest, AWholeAngleFillsTheThreeBoxesAndConvertsOnce) {
   for (const Place into : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.text) + " into box " + std::to_string(IndexOf(into)));
-      user.Click(Unit::DegMinSec);
-      user.Paste(Place::WholeDegrees, "1");
-      user.Paste(Place::Minutes, "2");
-      user.Paste(Place::Seconds, "3");
+      PasteRow({"1", "2", "3"});
       const std::array<int, kPlaceCount> writes = view.label_writes;
       user.Paste(into, c.text);
       EXPECT_EQ(RowTexts(), c.parts);
@@ -338,10 +337,7 @@ TEST_F(DmsPasteTest, PartsThatCannotBeHeldAreMarked) {
 TEST_F(DmsPasteTest, AnAngleIsUndoneAndRedoneInAllThreeBoxesAtOnce) {
   for (const Place in : {Place::WholeDegrees, Place::Minutes, Place::Seconds}) {
     SCOPED_TRACE("undone in box " + std::to_string(IndexOf(in)));
-    user.Click(Unit::DegMinSec);
-    user.Paste(Place::WholeDegrees, "1");
-    user.Paste(Place::Minutes, "2");
-    user.Paste(Place::Seconds, "30");
+    PasteRow({"1", "2", "30"});
     user.Paste(Place::Seconds, "-10° 30' 30''");
     ASSERT_EQ(RowTexts(), (std::array<std::string, 3>{"-10", "30", "30"}));
     const std::array<int, kPlaceCount> edits = user.edits;
@@ -397,10 +393,7 @@ TEST_F(DmsPasteTest, AfterAnotherEditOfTheRowUndoIsEachBoxsOwn) {
   };
   for (const auto& e : edits) {
     SCOPED_TRACE(e.name);
-    user.Click(Unit::DegMinSec);
-    user.Paste(Place::WholeDegrees, "1");
-    user.Paste(Place::Minutes, "2");
-    user.Paste(Place::Seconds, "3");
+    PasteRow({"1", "2", "3"});
     user.Paste(Place::WholeDegrees, "10° 30' 15''");
     e.edit(user);
     EXPECT_FALSE(form.TakesEditStep(Place::WholeDegrees, EditStep::Undo));
@@ -418,10 +411,7 @@ TEST_F(DmsPasteTest, AfterAnotherEditOfTheRowUndoIsEachBoxsOwn) {
 // An angle pasted after one undone drops the redo of the undone one in the
 // boxes it leaves as they are too: redo there cannot fill one box alone.
 TEST_F(DmsPasteTest, AnAngleAfterAnUndoneOneLeavesNoPartOfItToRedo) {
-  user.Click(Unit::DegMinSec);
-  user.Paste(Place::WholeDegrees, "1");
-  user.Paste(Place::Minutes, "2");
-  user.Paste(Place::Seconds, "3");
+  PasteRow({"1", "2", "3"});
   user.Paste(Place::Minutes, "10° 20' 30''");
   user.Step(Place::Minutes, EditStep::Undo);
   user.Paste(Place::Minutes, "4° 2' 3''");  // the seconds as they are

@@ -32,6 +32,17 @@ namespace {
 
 enum class Act { CtrlV, ShiftInsert, MiddleClick, Drop, EditMenu };
 
+// Each way, by the name its rows carry.
+struct NamedAct {
+  Act act;
+  const char* name;
+};
+constexpr NamedAct kActs[] = {{Act::CtrlV, "Ctrl+V"},
+                              {Act::ShiftInsert, "Shift+Insert"},
+                              {Act::MiddleClick, "middle click"},
+                              {Act::Drop, "drop"},
+                              {Act::EditMenu, "edit menu"}};
+
 constexpr Place kRow[] = {Place::WholeDegrees, Place::Minutes, Place::Seconds};
 
 }  // namespace
@@ -98,17 +109,9 @@ class DmsPasteWindowTest : public QObject, zimrol::testing::WindowFixture {
         {"\u221245° 30’ 15’’", {"-45", "30", "15"}, "-45.50417°"},
         {"45°30´15´´", {"45", "30", "15"}, "45.50417°"},
     };
-    const struct {
-      Act act;
-      const char* name;
-    } acts[] = {{Act::CtrlV, "Ctrl+V"},
-                {Act::ShiftInsert, "Shift+Insert"},
-                {Act::MiddleClick, "middle click"},
-                {Act::Drop, "drop"},
-                {Act::EditMenu, "edit menu"}};
     int into = 0;
     for (const auto& form : forms) {
-      for (const auto& a : acts) {
+      for (const auto& a : kActs) {
         const Place place = kRow[into++ % 3];
         QTest::addRow("%s, %s into box %d", form.text, a.name, static_cast<int>(place))
             << a.act << place << QString::fromUtf8(form.text) << form.parts << QString::fromUtf8(form.degrees);
@@ -262,16 +265,8 @@ class DmsPasteWindowTest : public QObject, zimrol::testing::WindowFixture {
         {zimrol::Unit::Radian, "1,000,000", "1,000,000", "57.29578°"},
         {zimrol::Unit::Radian, "1 000,5", "1 000,5", "57.29578°"},
     };
-    const struct {
-      Act act;
-      const char* name;
-    } acts[] = {{Act::CtrlV, "Ctrl+V"},
-                {Act::ShiftInsert, "Shift+Insert"},
-                {Act::MiddleClick, "middle click"},
-                {Act::Drop, "drop"},
-                {Act::EditMenu, "edit menu"}};
     for (const auto& c : cases) {
-      for (const auto& a : acts) {
+      for (const auto& a : kActs) {
         QTest::addRow("%s, %s", c.text, a.name)
             << a.act << c.unit << QString::fromUtf8(c.text) << QString::fromUtf8(c.held) << QString::fromUtf8(c.label);
       }
@@ -311,13 +306,9 @@ class DmsPasteWindowTest : public QObject, zimrol::testing::WindowFixture {
  private:
   static bool Supported(Act act) { return act != Act::MiddleClick || QApplication::clipboard()->supportsSelection(); }
 
-  void AddActs() {
+  static void AddActs() {
     QTest::addColumn<Act>("act");
-    QTest::newRow("Ctrl+V") << Act::CtrlV;
-    QTest::newRow("Shift+Insert") << Act::ShiftInsert;
-    QTest::newRow("middle click") << Act::MiddleClick;
-    QTest::newRow("drop") << Act::Drop;
-    QTest::newRow("edit menu") << Act::EditMenu;
+    for (const NamedAct& a : kActs) QTest::newRow(a.name) << a.act;
   }
 
   // "Копировать" in the menu of the degrees-minutes-seconds label.
@@ -371,20 +362,7 @@ class DmsPasteWindowTest : public QObject, zimrol::testing::WindowFixture {
         QVERIFY(dropped.isAccepted());
         break;
       }
-      case Act::EditMenu: {
-        QContextMenuEvent opened(QContextMenuEvent::Mouse, end, box->mapToGlobal(end));
-        QApplication::sendEvent(box, &opened);
-        QMenu* menu = nullptr;
-        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
-        QAction* paste = nullptr;
-        for (QAction* action : menu->actions()) {
-          if (action->text().startsWith(QLineEdit::tr("&Paste"))) paste = action;
-        }
-        QVERIFY(paste != nullptr && paste->isEnabled());
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
-        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
-        break;
-      }
+      case Act::EditMenu: ChooseInBoxMenu(box, end, QLineEdit::tr("&Paste")); break;
     }
   }
 
@@ -396,11 +374,16 @@ class DmsPasteWindowTest : public QObject, zimrol::testing::WindowFixture {
       return;
     }
     const QPoint inside(box->width() / 2, box->height() / 2);
-    QContextMenuEvent opened(QContextMenuEvent::Mouse, inside, box->mapToGlobal(inside));
+    ChooseInBoxMenu(box, inside, step == QKeySequence::Undo ? QLineEdit::tr("&Undo") : QLineEdit::tr("&Redo"));
+  }
+
+  // Opens a box's own menu at a point of it and clicks the item whose
+  // caption begins with the one given, which must be enabled.
+  static void ChooseInBoxMenu(zimrol::ValueBox* box, QPoint at, const QString& caption) {
+    QContextMenuEvent opened(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
     QApplication::sendEvent(box, &opened);
     QMenu* menu = nullptr;
     QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
-    const QString caption = step == QKeySequence::Undo ? QLineEdit::tr("&Undo") : QLineEdit::tr("&Redo");
     QAction* item = nullptr;
     for (QAction* action : menu->actions()) {
       if (action->text().startsWith(caption)) item = action;
