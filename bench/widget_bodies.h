@@ -110,11 +110,27 @@ class WindowKeys : public RowKeys {
   FormMainWindow window_;
 };
 
+// The labels' texts before a key and after it.
+struct KeyTexts {
+  LabelTexts before;
+  LabelTexts after;
+};
+
+// What the window's labels read before its key and after it; the key is
+// undone again.
+inline KeyTexts TextsAround(WindowKeys& window) {
+  KeyTexts texts;
+  texts.before = LabelsOf(window);
+  window.Run();
+  texts.after = LabelsOf(window);
+  window.Undo();
+  return texts;
+}
+
 class FloorKeys : public RowKeys {
  public:
-  // The labels' texts before the row's key and after it.
-  FloorKeys(const KeyRow& row, const LabelTexts& before, const LabelTexts& after)
-      : RowKeys(row), texts_{before, after} {
+  // The labels' texts the real window shows around the row's key.
+  FloorKeys(const KeyRow& row, const KeyTexts& texts) : RowKeys(row), texts_{texts.before, texts.after} {
     window_.ShowRow(UnitOf(row.place));
     ShowLabels();
     window_.show();
