@@ -48,15 +48,12 @@ BENCHMARK(BM_WindowKey)->DenseRange(0, static_cast<int>(bench::kKeyRows.size()) 
 void BM_FloorKey(benchmark::State& state) {
   const bench::KeyRow& row = RowOf(state);
   // The window's texts before and after the key, for the floor to show.
-  bench::LabelTexts before;
-  bench::LabelTexts after;
+  bench::KeyTexts texts;
   {
     bench::WindowKeys window(row);
-    before = bench::LabelsOf(window);
-    window.Run();
-    after = bench::LabelsOf(window);
+    texts = bench::TextsAround(window);
   }
-  bench::FloorKeys body(row, before, after);
+  bench::FloorKeys body(row, texts);
   Keys(state, body);
 }
 BENCHMARK(BM_FloorKey)->DenseRange(0, static_cast<int>(bench::kKeyRows.size()) - 1);

@@ -46,14 +46,6 @@ inline bool Activate(QWidget& window) {
   return QTest::qWaitForWindowActive(&window);
 }
 
-inline void Press(QWidget* box, bool erase) {
-  if (erase) {
-    QTest::keyClick(box, Qt::Key_Backspace);
-  } else {
-    QTest::keyClick(box, kDigit);
-  }
-}
-
 template <class Window>
 LabelTexts LabelsOf(const Window& window) {
   LabelTexts texts;
@@ -61,68 +53,95 @@ LabelTexts LabelsOf(const Window& window) {
   return texts;
 }
 
-class WindowKeys {
+// A row's two keys into a window's box, the events each posted sent after
+// it. The window is the subclass's: it shows the row and then types the
+// row's text in with Type().
+class RowKeys {
  public:
-  explicit WindowKeys(const KeyRow& row) : row_(row), window_(clipboard_, ".") {
-    window_.Load();
-    ready_ = Activate(window_);
-    window_.option(UnitOf(row.place))->click();
-    box()->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(box(), QString::fromStdString(TextBefore(row)));
-    Settle();
-    ready_ = ready_ && box()->text() == QString::fromStdString(TextBefore(row));
-  }
-
-  void Run() {
-    Press(box(), row_.erase);
-    Settle();
-  }
-  void Undo() {
-    Press(box(), !row_.erase);
-    Settle();
-  }
+  void Run() { Press(row_.erase); }
+  void Undo() { Press(!row_.erase); }
 
   // Whether the window is active and its box holds the row's text.
   bool ready() const { return ready_; }
+
+ protected:
+  explicit RowKeys(const KeyRow& row) : row_(row) {}
+
+  // The row's text typed into the box of a window that may have become
+  // active, with the focus.
+  void Type(QLineEdit* box, bool active) {
+    box_ = box;
+    box_->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(box_, QString::fromStdString(TextBefore(row_)));
+    Settle();
+    ready_ = active && box_->text() == QString::fromStdString(TextBefore(row_));
+  }
+
+  const KeyRow& row_;
+
+ private:
+  void Press(bool erase) {
+    if (erase) {
+      QTest::keyClick(box_, Qt::Key_Backspace);
+    } else {
+      QTest::keyClick(box_, kDigit);
+    }
+    Settle();
+  }
+
+  QLineEdit* box_ = nullptr;
+  bool ready_ = false;
+};
+
+class WindowKeys : public RowKeys {
+ public:
+  explicit WindowKeys(const KeyRow& row) : RowKeys(row), window_(clipboard_, ".") {
+    window_.Load();
+    const bool active = Activate(window_);
+    window_.option(UnitOf(row.place))->click();
+    Type(box(), active);
+  }
+
   ValueBox* box() const { return window_.box(row_.place); }
   QLabel* label(Place place) const { return window_.label(place); }
 
  private:
-  const KeyRow& row_;
   SystemClipboard clipboard_;
   FormMainWindow window_;
-  bool ready_ = false;
 };
 
-class FloorKeys {
+// The labels' texts before a key and after it.
+struct KeyTexts {
+  LabelTexts before;
+  LabelTexts after;
+};
+
+// What the window's labels read before its key and after it; the key is
+// undone again.
+inline KeyTexts TextsAround(WindowKeys& window) {
+  KeyTexts texts;
+  texts.before = LabelsOf(window);
+  window.Run();
+  texts.after = LabelsOf(window);
+  window.Undo();
+  return texts;
+}
+
+class FloorKeys : public RowKeys {
  public:
-  // The labels' texts before the row's key and after it.
-  FloorKeys(const KeyRow& row, const LabelTexts& before, const LabelTexts& after) : row_(row), texts_{before, after} {
+  // The labels' texts the real window shows around the row's key.
+  FloorKeys(const KeyRow& row, const KeyTexts& texts) : RowKeys(row), texts_{texts.before, texts.after} {
     window_.ShowRow(UnitOf(row.place));
     ShowLabels();
     window_.show();
-    ready_ = Activate(window_);
-    box()->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(box(), QString::fromStdString(TextBefore(row)));
-    // Every change of the text is the other of the two.
+    Type(box(), Activate(window_));
+    // Every change of the text from here on is the other of the two.
     QObject::connect(box(), &QLineEdit::textChanged, &window_, [this] {
       after_ = !after_;
       ShowLabels();
     });
-    Settle();
-    ready_ = ready_ && box()->text() == QString::fromStdString(TextBefore(row));
   }
 
-  void Run() {
-    Press(box(), row_.erase);
-    Settle();
-  }
-  void Undo() {
-    Press(box(), !row_.erase);
-    Settle();
-  }
-
-  bool ready() const { return ready_; }
   QLineEdit* box() const { return window_.box(row_.place); }
   QLabel* label(Place place) const { return window_.label(place); }
 
@@ -131,11 +150,9 @@ class FloorKeys {
     for (const Place place : kPlaces) label(place)->setText(texts_[after_ ? 1 : 0][IndexOf(place)]);
   }
 
-  const KeyRow& row_;
   PlainWindow window_;
   std::array<LabelTexts, 2> texts_;
   bool after_ = false;
-  bool ready_ = false;
 };
 
 // Counts the repaints of the labels, to tell that a body's key really

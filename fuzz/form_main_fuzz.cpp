@@ -95,11 +95,11 @@ class FuzzView final : public FormMainView {
   std::array<std::vector<std::string>, kPlaceCount> undo_texts{};
   std::array<std::vector<std::string>, kPlaceCount> redo_texts{};
 
-  // A new text of a box, as one edit of its history.
+  // A new text of a box, as one edit of its history; the caller puts the
+  // caret.
   void Record(Place place, std::string text) {
     undo_texts[IndexOf(place)].push_back(std::exchange(texts[IndexOf(place)], std::move(text)));
     redo_texts[IndexOf(place)].clear();
-    carets[IndexOf(place)] = std::min(carets[IndexOf(place)], texts[IndexOf(place)].size());
   }
   // The box's own undo or redo; nothing where there is nothing to step over.
   const std::string& StepHistory(Place place, EditStep step) {
@@ -114,9 +114,8 @@ class FuzzView final : public FormMainView {
   }
 
   void PutSignInFront(Place place) override {
-    const std::size_t caret = carets[IndexOf(place)];
     Record(place, "-" + texts[IndexOf(place)]);
-    carets[IndexOf(place)] = caret + 1;
+    ++carets[IndexOf(place)];
   }
   void ReplaceBoxText(Place place, std::string_view text) override {
     Check(box_visible[IndexOf(place)], "a hidden box's text was replaced");
@@ -175,9 +174,7 @@ class FuzzView final : public FormMainView {
 // The user's edit of a box, as the widget reports it: only a real change.
 void Edit(FuzzView& view, FormMain& form, Place place, std::string text) {
   if (view.texts[IndexOf(place)] == text) return;
-  const std::size_t caret = view.carets[IndexOf(place)];
   view.Record(place, std::move(text));
-  view.carets[IndexOf(place)] = caret;
   form.TextEdited(place, view.texts[IndexOf(place)]);
 }
 

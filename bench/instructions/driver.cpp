@@ -66,9 +66,10 @@ bool Fail(const zimrol::bench::KeyRow& row, const char* what) {
 // Whether a window's key gives the labels they are to show after it, and
 // repaints every label it changes; and the other key the texts before.
 template <class Window>
-bool Check(const zimrol::bench::KeyRow& row, Window& window, const zimrol::bench::LabelTexts& before,
-           const zimrol::bench::LabelTexts& after) {
+bool Check(const zimrol::bench::KeyRow& row, Window& window, const zimrol::bench::KeyTexts& texts) {
   using namespace zimrol;
+  const bench::LabelTexts& before = texts.before;
+  const bench::LabelTexts& after = texts.after;
   if (!window.ready()) return Fail(row, "the window did not show, or its box did not take the text");
   if (bench::LabelsOf(window) != before) return Fail(row, "the labels before the key are not the window's");
   const bench::PaintCounter painted(window);
@@ -90,20 +91,16 @@ bool CountRow(const zimrol::bench::KeyRow& row, int runs) {
   bench::CoreKeys core(row);
   CountKeys("core/" + name, core, runs);
 
-  bench::LabelTexts before;
-  bench::LabelTexts after;
+  bench::KeyTexts texts;
   {
     bench::WindowKeys window(row);
-    before = bench::LabelsOf(window);
-    window.Run();
-    after = bench::LabelsOf(window);
-    window.Undo();
-    if (before == after) return Fail(row, "the key changed no label");
-    if (!Check(row, window, before, after)) return false;
+    texts = bench::TextsAround(window);
+    if (texts.before == texts.after) return Fail(row, "the key changed no label");
+    if (!Check(row, window, texts)) return false;
     CountKeys("window/" + name, window, runs);
   }
-  bench::FloorKeys floor(row, before, after);
-  if (!Check(row, floor, before, after)) return false;
+  bench::FloorKeys floor(row, texts);
+  if (!Check(row, floor, texts)) return false;
   CountKeys("floor/" + name, floor, runs);
   std::printf("row %s\n", name.c_str());
   return true;
