@@ -4,7 +4,7 @@
 
 // One line of --convert answered, without its input and output: the text
 // read, the angle recalculated as a keystroke in its unit recalculates it
-// (core_bench's BM_Keystroke), and the copy of degrees (--to deg) or of
+// (core_bench's BM_CoreKey), and the copy of degrees (--to deg) or of
 // all four units written. Argument: the line's unit, 0 to 3.
 
 #include <benchmark/benchmark.h>
