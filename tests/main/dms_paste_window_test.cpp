@@ -242,6 +242,50 @@ class DmsPasteWindowTest : public QObject, zimrol::testing::WindowFixture {
     QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("1.504167°"));
   }
 
+  // A paste into a box that the removal of its selection has just emptied
+  // is an edit of its own, though QLineEdit joins what is inserted next to
+  // such a removal: one undo gives back the empty box, the next the text
+  // removed.
+  void aPasteIntoABoxJustEmptiedIsAnEditOfItsOwn_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<Place>("into");
+    QTest::addColumn<QStringList>("filled");
+    QTest::newRow("a number") << QStringLiteral("0,5") << Place::Minutes << QStringList{"1", "0.5", "3"};
+    QTest::newRow("an angle") << QStringLiteral("10° 20' 30''") << Place::WholeDegrees << QStringList{"10", "20", "30"};
+  }
+  void aPasteIntoABoxJustEmptiedIsAnEditOfItsOwn() {
+    QFETCH(QString, pasted);
+    QFETCH(Place, into);
+    QFETCH(QStringList, filled);
+    QTest::mouseClick(window->option(zimrol::Unit::DegMinSec), Qt::LeftButton);
+    TypeRow({"1", "2", "3"});
+    zimrol::ValueBox* minutes = window->box(Place::Minutes);
+    minutes->selectAll();
+    QTest::keyClick(minutes, Qt::Key_Backspace);
+    Enter(Act::CtrlV, into, pasted);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(RowTexts(), filled);
+    QTest::keySequence(minutes, QKeySequence::Undo);
+    QCOMPARE(RowTexts(), (QStringList{"1", "", "3"}));
+    QTest::keySequence(minutes, QKeySequence::Undo);
+    QCOMPARE(RowTexts(), (QStringList{"1", "2", "3"}));
+  }
+
+  // A box that an angle pasted leaves empty takes what is typed into it
+  // next as an edit of its own.
+  void typingIntoABoxThatTheAngleEmptiedIsUndoneAlone() {
+    QTest::mouseClick(window->option(zimrol::Unit::DegMinSec), Qt::LeftButton);
+    TypeRow({"1", "2", "3"});
+    Enter(Act::CtrlV, Place::WholeDegrees, QStringLiteral("10° 40′"));
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(RowTexts(), (QStringList{"10", "40", ""}));
+    QTest::keyClicks(window->box(Place::Seconds), "7");
+    Step(QKeySequence::Undo, Place::Seconds, false);
+    QCOMPARE(RowTexts(), (QStringList{"10", "40", ""}));
+    Step(QKeySequence::Undo, Place::Seconds, false);
+    QCOMPARE(RowTexts(), (QStringList{"10", "40", "3"}));
+  }
+
   // A number written with a decimal comma, as Russian and German documents
   // write it, or with a word processor's minus, goes into any box as the
   // same number with a point, by every way a text is pasted or dropped, as

@@ -144,10 +144,14 @@ void ValueBox::InsertAsOneEdit(const QString& text) {
 }
 
 void ValueBox::EndUndoStep() {
-  // A caret that moves ends the step: the only way QLineEdit offers. An
-  // empty box has no caret to move; where a selection's removal emptied
-  // it, what goes in next joins that step, as a typed character would.
-  if (text().isEmpty()) return;
+  // A caret that moves ends the step. An empty box has no caret to move,
+  // and clearing it, with nothing to remove, ends the step as well. Without
+  // that, what goes in next would join the removal of a selection that
+  // emptied the box, and one undo would bring back the text removed too.
+  if (text().isEmpty()) {
+    clear();
+    return;
+  }
   const int caret = cursorPosition();
   setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
   setCursorPosition(caret);

@@ -79,7 +79,7 @@ class ValueBox : public QLineEdit {
   // Undo or redo, as the handler makes it or as the box's own.
   bool OfferEditStep(EditStep step, bool make) const;
   void StepEdit(EditStep step);
-  // Moves the caret aside and back, which ends the box's current undo step.
+  // Ends the box's current undo step, which QLineEdit offers no call for.
   void EndUndoStep();
 
   KeyHandler key_handler_;
