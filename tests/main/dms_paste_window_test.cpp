@@ -227,19 +227,38 @@ class DmsPasteWindowTest : public QObject, zimrol::testing::WindowFixture {
   }
 
   // After the paste an edit in a box is that box's own, and so is undo
-  // from then on: it takes back the edit, then the box's part alone.
+  // from then on: it takes back the edit, then the box's part alone. A
+  // box that the angle left empty takes the edit as a step of its own too.
+  void undoAfterAnEditIsTheBoxsOwn_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("filled");
+    QTest::addColumn<Place>("then_undo_in");
+    QTest::addColumn<QStringList>("undone");
+    QTest::addColumn<QString>("degrees");  // the degrees label then
+    QTest::newRow("a part filled") << QStringLiteral("10° 30' 15''") << QStringList{"10", "30", "15"}
+                                   << Place::WholeDegrees << QStringList{"1", "30", "15"}
+                                   << QStringLiteral("1.504167°");
+    QTest::newRow("a part emptied") << QStringLiteral("10° 40′") << QStringList{"10", "40", ""} << Place::Seconds
+                                    << QStringList{"10", "40", "3"} << QStringLiteral("10.6675°");
+  }
   void undoAfterAnEditIsTheBoxsOwn() {
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, filled);
+    QFETCH(Place, then_undo_in);
+    QFETCH(QStringList, undone);
+    QFETCH(QString, degrees);
     QTest::mouseClick(window->option(zimrol::Unit::DegMinSec), Qt::LeftButton);
     TypeRow({"1", "2", "3"});
-    Enter(Act::CtrlV, Place::WholeDegrees, QStringLiteral("10° 30' 15''"));
+    Enter(Act::CtrlV, Place::WholeDegrees, pasted);
     if (QTest::currentTestFailed()) return;
+    QCOMPARE(RowTexts(), filled);
     QTest::keyClicks(window->box(Place::Seconds), "7");
-    QCOMPARE(RowTexts(), (QStringList{"10", "30", "157"}));
+    QCOMPARE(RowTexts(), (QStringList{filled[0], filled[1], filled[2] + "7"}));
     Step(QKeySequence::Undo, Place::Seconds, false);
-    QCOMPARE(RowTexts(), (QStringList{"10", "30", "15"}));
-    Step(QKeySequence::Undo, Place::WholeDegrees, false);
-    QCOMPARE(RowTexts(), (QStringList{"1", "30", "15"}));
-    QCOMPARE(window->label(Place::Degrees)->text(), QStringLiteral("1.504167°"));
+    QCOMPARE(RowTexts(), filled);
+    Step(QKeySequence::Undo, then_undo_in, false);
+    QCOMPARE(RowTexts(), undone);
+    QCOMPARE(window->label(Place::Degrees)->text(), degrees);
   }
 
   // A paste into a box that the removal of its selection has just emptied
@@ -269,21 +288,6 @@ class DmsPasteWindowTest : public QObject, zimrol::testing::WindowFixture {
     QCOMPARE(RowTexts(), (QStringList{"1", "", "3"}));
     QTest::keySequence(minutes, QKeySequence::Undo);
     QCOMPARE(RowTexts(), (QStringList{"1", "2", "3"}));
-  }
-
-  // A box that an angle pasted leaves empty takes what is typed into it
-  // next as an edit of its own.
-  void typingIntoABoxThatTheAngleEmptiedIsUndoneAlone() {
-    QTest::mouseClick(window->option(zimrol::Unit::DegMinSec), Qt::LeftButton);
-    TypeRow({"1", "2", "3"});
-    Enter(Act::CtrlV, Place::WholeDegrees, QStringLiteral("10° 40′"));
-    if (QTest::currentTestFailed()) return;
-    QCOMPARE(RowTexts(), (QStringList{"10", "40", ""}));
-    QTest::keyClicks(window->box(Place::Seconds), "7");
-    Step(QKeySequence::Undo, Place::Seconds, false);
-    QCOMPARE(RowTexts(), (QStringList{"10", "40", ""}));
-    Step(QKeySequence::Undo, Place::Seconds, false);
-    QCOMPARE(RowTexts(), (QStringList{"10", "40", "3"}));
   }
 
   // A number written with a decimal comma, as Russian and German documents
